@@ -1,0 +1,14 @@
+#include "app/launch.h"
+
+#include "app/game_types.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/type_table.h"
+
+namespace Game {
+
+void Launch(Engine::Runtime&) {
+    RegisterGameTypes(Engine::TypeTable::Get());
+    Engine::Scenes::Load(0);
+}
+
+}  // namespace Game

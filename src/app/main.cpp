@@ -1,0 +1,6 @@
+#include "app/launch.h"
+
+int main() {
+    Engine::Runtime runtime({.contentFolders = Engine::FindContentFolders()});
+    Game::Launch(runtime);
+}

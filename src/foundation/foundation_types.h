@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class TypeTable;
+}
+
+namespace Game {
+
+/// Lists the classes of this folder that content can name.
+void RegisterFoundationTypes(Engine::TypeTable& types);
+
+}  // namespace Game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class TypeTable;
+}
+
+namespace Game {
+
+/// Lists the classes of this folder that content can name.
+void RegisterServiceTypes(Engine::TypeTable& types);
+
+}  // namespace Game
