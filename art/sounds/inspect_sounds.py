@@ -21,7 +21,8 @@ COLUMNS = 6
 
 
 def decode(clip):
-    raw = subprocess.run(["oggdec", "-Q", "-R", "-o", "-", clip.file], check=True,
+    raw = subprocess.run(["oggdec", "-Q", "-R", "-o", "-", clip.file],
+                         check=True,
                          capture_output=True).stdout
     samples = np.frombuffer(raw, "<i2") / 32768
     return samples.reshape(-1, 2).T if clip.kind == catalogue.MUSIC else samples
@@ -54,7 +55,7 @@ def spectrogram(path, samples):
     hertz, _, power = signal.spectrogram(np.pad(mono, size // 2), RATE, "hann", size, size - hop)
     rows = np.searchsorted(hertz, np.geomspace(16000, 50, TILE[1]))
     level = np.clip(1 + 10 * np.log10(power[rows] / power.max() + 1e-12) / 65, 0, 1)
-    colours = np.dstack([level ** 0.9, level ** 2.2, 0.5 * np.sin(level * np.pi) + level ** 6])
+    colours = np.dstack([level**0.9, level**2.2, 0.5 * np.sin(level * np.pi) + level**6])
     tile = Image.fromarray((np.clip(colours, 0, 1) * 255).astype("u1")).resize(TILE)
     ImageDraw.Draw(tile).text((3, 1), f"{path} {len(mono) / RATE:.1f}s", "cyan")
     return tile
@@ -76,9 +77,10 @@ def main(sheet=None, *words):
         samples = decode(clip)
         found = list(faults(clip, samples))
         failed |= bool(found)
-        print(f"{path:34} {samples.shape[-1] / RATE:5.2f} s "
-              f"{mastering.loudness(samples, clip.kind):6.1f} LUFS "
-              f"{20 * np.log10(np.abs(samples).max()):5.1f} dB peak ", ", ".join(found))
+        print(
+            f"{path:34} {samples.shape[-1] / RATE:5.2f} s "
+            f"{mastering.loudness(samples, clip.kind):6.1f} LUFS "
+            f"{20 * np.log10(np.abs(samples).max()):5.1f} dB peak ", ", ".join(found))
         if sheet:
             tiles.append(spectrogram(path, samples))
     if sheet:

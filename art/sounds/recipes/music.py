@@ -10,7 +10,8 @@ from studio.score import Score
 @sound(MUSIC)
 def menu():
     """A music-box waltz in D minor; a ghost takes over the second half."""
-    score = Score(138, 3, """Dm Dm Gm Dm  Bb Gm A7 A7  Dm Dm Gm Dm  Bb A7 Dm Dm
+    score = Score(
+        138, 3, """Dm Dm Gm Dm  Bb Gm A7 A7  Dm Dm Gm Dm  Bb A7 Dm Dm
                              Gm C7 F Bb  Gm Dm E7 A7  Gm C7 F Bb  Eb A7 Dm A7""")
     tune = """A4 D5 F5 | A5:1.5 G#5:.5 A5 | Bb5 G5 D5 | F5:2 D5 |
               D5 F5 Bb5 | A5:1.5 G5:.5 D5 | E5 C#5:.5 D5:.5 E5 | A4:2 r |
@@ -23,9 +24,9 @@ def menu():
     score.part(band.music_box, 0.5, -0.15, 0.45).melody(tune)
     score.part(band.clarinet, 0.16, 0.3).melody("|".join(tune.split("|")[8:15]), 8, -12)
     score.part(band.theremin, 0.27, 0.1, 0.6).melody(answer, 16)
-    score.part(band.music_box, 0.13, -0.5, 0.6).figure(
-        [(index / 2, 0.5, degree) for index, degree in enumerate([0, 2, 3, 4, 3, 2])], "D4",
-        second_half)
+    score.part(band.music_box, 0.13, -0.5,
+               0.6).figure([(index / 2, 0.5, degree)
+                            for index, degree in enumerate([0, 2, 3, 4, 3, 2])], "D4", second_half)
     score.part(band.upright_bass, 0.42, 0, 0.1).figure([(0, 1.4, 0)], "C2")
     score.part(band.pizzicato, 0.15, 0.35).chords([(1, 1), (2, 1)], "G3")
     score.part(band.strings, 0.05, -0.3, 0.6).chords([(0, 3)], "F3", second_half)
@@ -51,7 +52,8 @@ def offices():
         Eb4:.5 D4:.5 C4:2 r | r:4""")
     vibes = score.part(band.vibraphone, 0.33, 0.25, 0.5)
     vibes.melody("r:2 G5:.5 F#5:.5 G5", 3)
-    vibes.melody("""
+    vibes.melody(
+        """
         r D5:.5 F5:.5 Ab5:.5 G5:.5 F5:.5 G5:.5 | Ab5:1.5 C6:.5 r:.5 Ab5:.5 G5:.5 F5:.5 |
         C5:2 r:.5 D5:.5 Eb5:.5 F5:.5 | G5:1.5 C6:.5 r:.5 G5:.5 F#5:.5 G5:.5 | Eb5:3 r |
         Eb5:.5 Gb5:.5 Ab5:.5 C6:1.5 Ab5 | Ab5:1.5 F5:.5 D5 C5 |
@@ -68,7 +70,8 @@ def offices():
 @sound(MUSIC)
 def mall():
     """Shop-floor bossa nova in A minor, from a tape that has played for too long."""
-    score = Score(112, 4, """Am7 Am6 Dm7 Dm6  Bm7b5 E7 Am7 A7
+    score = Score(
+        112, 4, """Am7 Am6 Dm7 Dm6  Bm7b5 E7 Am7 A7
                              Dm7 G7 Cmaj7 Fmaj7  Bbmaj7 Bm7b5 E7 E7""")
     score.part(band.flute, 0.3, -0.15, 0.55).melody("""
         E5:1.5 C5:.5 B4:.5 C5 E5:.5 | F#5:3 r | F5:1.5 D5:.5 C#5:.5 D5 F5:.5 | B5:2 A5 r |
@@ -81,8 +84,8 @@ def mall():
     piano = score.part(band.electric_piano, 0.085, 0.3, 0.4)
     piano.chords([(0, 0.7), (1.5, 0.4), (3, 0.6)], "G3", range(0, 16, 2))
     piano.chords([(1, 0.6), (2.5, 0.9)], "G3", range(1, 16, 2))
-    score.part(band.upright_bass, 0.42, 0, 0.08).figure(
-        [(0, 1.4, 0), (1.5, 0.4, 0), (2, 1.4, 2), (3.5, 0.4, 2)], "A1")
+    score.part(band.upright_bass, 0.42, 0, 0.08).figure([(0, 1.4, 0), (1.5, 0.4, 0), (2, 1.4, 2),
+                                                         (3.5, 0.4, 2)], "A1")
     rim = score.part(lambda: foley.knock(1150, 0.06), 0.14, -0.45)
     rim.hits("X..X..X.", range(0, 16, 2))
     rim.hits("..X..X..", range(1, 16, 2))
@@ -104,14 +107,15 @@ def water_park():
         C5:.75 E5:.75 A5:.5 G5:.5 E5:.5 r | F#5:.5 G5:.5 E5 r:2 |
         G5:.75 E5:.75 Bb4:.5 C5:.5 E5:.5 G5 | F#5:.75 D#5:.75 A4:.5 B4:.5 D#5:.5 F#5 |
         G5:.5 F#5:.5 E5 r:2 | r:2 B4:.5 D#5:.5 F#5:.5 A5:.5""")
-    score.part(band.theremin, 0.21, 0.2, 0.8).melody("""
+    score.part(band.theremin, 0.21, 0.2, 0.8).melody(
+        """
         A5:2.5 E5:.5 C5 | E5:1.5 F#5:.5 A5:2 | G5:2.5 E5:.5 B4 | A#4 B4:3 |
         C5:1.5 F5:.5 A5:2 | C6:1.5 B5:.5 A5 F5 | F#5:2 D#5:2 | B4:3 r""", 8)
-    score.part(band.marimba, 0.2, 0.45).figure(
-        [(0, 1, 0), (0.75, 1, 2), (1.5, 1, 3), (2, 1, 4), (2.75, 1, 3), (3.5, 1, 2)], "E3")
+    score.part(band.marimba, 0.2, 0.45).figure([(0, 1, 0), (0.75, 1, 2), (1.5, 1, 3), (2, 1, 4),
+                                                (2.75, 1, 3), (3.5, 1, 2)], "E3")
     score.part(band.organ, 0.055, -0.45, 0.6).chords([(1, 0.22), (3, 0.22)], "A3")
-    score.part(band.upright_bass, 0.42, 0, 0.05).figure(
-        [(0, 1.2, 0), (1.5, 0.45, 0), (2, 0.7, 1), (3, 0.8, 2)], "A1")
+    score.part(band.upright_bass, 0.42, 0, 0.05).figure([(0, 1.2, 0), (1.5, 0.45, 0), (2, 0.7, 1),
+                                                         (3, 0.8, 2)], "A1")
     score.part(lambda: foley.bubble(between(600, 1300)), 0.13, 0.6, 0.9).hits("...x..X....X..x.")
     score.part(lambda: foley.knock(310, 0.16), 0.16, -0.35).hits("...X..x....X.xx.")
     score.part(band.shaker, 0.06, 0.3).hits("x.Xxx.Xxx.Xxx.Xx")
@@ -140,14 +144,17 @@ def subway():
     lead.melody(tune)
     lead.melody(tune, 16)
     score.part(band.music_box, 0.14, 0.4, 0.6).melody(tune, 16, 12)
-    score.part(band.theremin, 0.25, 0.1, 0.7).melody("""
+    score.part(band.theremin, 0.25, 0.1, 0.7).melody(
+        """
         G5:3 Eb5 | D5:3 Bb4 | C5 Eb5 G5 C6 | Bb5:3 G5 | G5:2 Bb5:2 | Ab5:2 Eb5:2 |
         F#5:2 A5:2 | D5:3 r""", 8)
-    score.part(band.chip_blip, 0.055, 0.5, 0.5).figure(
-        [(index / 4, 0.25, degree) for index, degree in enumerate([0, 1, 2, 3, 4, 3, 2, 1] * 2)],
-        "D4", range(8, 24))
-    score.part(band.synth_bass, 0.36, 0, 0.05).figure(
-        [(index / 2, 0.5, degree) for index, degree in enumerate([0, 0, 3, 0, 0, 3, 0, 2])], "C2")
+    score.part(band.chip_blip, 0.055, 0.5,
+               0.5).figure([(index / 4, 0.25, degree)
+                            for index, degree in enumerate([0, 1, 2, 3, 4, 3, 2, 1] * 2)], "D4",
+                           range(8, 24))
+    score.part(band.synth_bass, 0.36, 0,
+               0.05).figure([(index / 2, 0.5, degree)
+                             for index, degree in enumerate([0, 0, 3, 0, 0, 3, 0, 2])], "C2")
     score.part(band.strings, 0.05, -0.45, 0.6).chords([(0, 4)], "G3")
     driving = [*range(8), *range(12, 24)]
     score.part(band.kick, 0.26, 0, 0).hits("X...X..x", driving)

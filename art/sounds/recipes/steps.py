@@ -26,14 +26,16 @@ def run(take):
 
 @sound(takes=4)
 def walk_water(take):
-    return room(mix(0.25 * foley.thump(between(100, 125), 0.08),
-                    lowpass(foley.splash(between(0.36, 0.44)), 4500)), 0.4, 0.15)
+    return room(
+        mix(0.25 * foley.thump(between(100, 125), 0.08),
+            lowpass(foley.splash(between(0.36, 0.44)), 4500)), 0.4, 0.15)
 
 
 @sound(takes=4)
 def run_water(take):
-    return room(mix(0.4 * foley.thump(between(110, 140), 0.08), 0.5 * foley.burst(900, 6000, 0.06),
-                    foley.splash(between(0.27, 0.33))), 0.4, 0.15)
+    return room(
+        mix(0.4 * foley.thump(between(110, 140), 0.08), 0.5 * foley.burst(900, 6000, 0.06),
+            foley.splash(between(0.27, 0.33))), 0.4, 0.15)
 
 
 @sound(takes=4)

@@ -38,6 +38,7 @@ def normal(sound):
 
 # Sources
 
+
 def phase(pitch, seconds):
     return TAU * np.cumsum(contour(pitch, seconds)) / RATE
 
@@ -84,10 +85,11 @@ def modes(pitch, partials):
 
 # Envelopes
 
+
 def fade(sound, attack, release):
     time = np.arange(sound.shape[-1]) / RATE
     gain = np.clip(time / attack, 0, 1) * np.clip(time[::-1] / release, 0, 1)
-    return sound * np.sin(gain * np.pi / 2) ** 2
+    return sound * np.sin(gain * np.pi / 2)**2
 
 
 def struck(sound, attack=0.001):
@@ -96,7 +98,7 @@ def struck(sound, attack=0.001):
 
 
 def shaped(sound, levels):
-    return fade(sound * contour(levels, length(sound)) ** 2, 0.003, 0.008)
+    return fade(sound * contour(levels, length(sound))**2, 0.003, 0.008)
 
 
 def tremolo(sound, rate, depth=1.0):
@@ -104,6 +106,7 @@ def tremolo(sound, rate, depth=1.0):
 
 
 # Filters and effects
+
 
 def _butterworth(sound, edges, kind, order):
     return signal.sosfilt(signal.butter(order, edges, kind, fs=RATE, output="sos"), sound)
@@ -130,7 +133,8 @@ def resonate(sound, centre, sharpness):
         width = np.sin(angle) / (2 * sharpness)
         result[start:start + block], state = signal.lfilter(
             [width, 0, -width], [1 + width, -2 * np.cos(angle), 1 - width],
-            sound[start:start + block], zi=state)
+            sound[start:start + block],
+            zi=state)
     return normal(result)
 
 
@@ -141,10 +145,10 @@ def overdrive(sound, amount):
 def room_response(seconds, brightness):
     """The echo of a room whose highs die sooner than its lows."""
     time = clock(seconds)
-    tail = (lowpass(noise(seconds), brightness) * np.exp(-12 * time / seconds)
-            + lowpass(noise(seconds), brightness / 3) * np.exp(-6.5 * time / seconds))
+    tail = (lowpass(noise(seconds), brightness) * np.exp(-12 * time / seconds) +
+            lowpass(noise(seconds), brightness / 3) * np.exp(-6.5 * time / seconds))
     tail = np.pad(fade(highpass(tail, 180), 0.012, 0.05), (count(0.012), 0))
-    return tail / np.sqrt((tail ** 2).sum())
+    return tail / np.sqrt((tail**2).sum())
 
 
 def room(sound, seconds=0.7, wet=0.2, brightness=5000):
@@ -152,11 +156,14 @@ def room(sound, seconds=0.7, wet=0.2, brightness=5000):
 
 
 def echo(sound, delay, feedback, repeats=4):
-    return mix(sound, *(after(delay * n, lowpass(sound, 5000 / n) * feedback ** n)
-                        for n in range(1, repeats + 1)))
+    return mix(
+        sound,
+        *(after(delay * n,
+                lowpass(sound, 5000 / n) * feedback**n) for n in range(1, repeats + 1)))
 
 
 # Arranging
+
 
 def after(seconds, sound):
     return np.pad(sound, (count(seconds), 0))
@@ -175,8 +182,9 @@ def series(gap, sounds):
 
 def scatter(number, seconds, make, dying=True):
     """`number` results of `make()` at random times and strengths."""
-    moments = np.random.uniform(0, 1, number) ** (1.6 if dying else 1)
-    return mix(*(after(moment * seconds, make() * between(0.4, 1) * (1 - 0.8 * moment * dying))
+    moments = np.random.uniform(0, 1, number)**(1.6 if dying else 1)
+    return mix(*(after(moment * seconds,
+                       make() * between(0.4, 1) * (1 - 0.8 * moment * dying))
                  for moment in moments))
 
 

@@ -2,9 +2,9 @@
 
 import numpy as np
 
-from .dsp import (RATE, after, bandpass, between, clock, contour, count, fade, highpass, length, lowpass,
-                  mix, modes, noise, normal, overdrive, phase, resonate, saw, scatter, shaped,
-                  sine, struck, wander)
+from .dsp import (RATE, after, bandpass, between, clock, contour, count, fade, highpass, length,
+                  lowpass, mix, modes, noise, normal, overdrive, phase, resonate, saw, scatter,
+                  shaped, sine, struck, wander)
 
 
 def burst(low, high, seconds, attack=0.001):
@@ -33,7 +33,7 @@ def knock(pitch, ring=0.1):
 
 def clang(pitch, ring=0.7):
     ratios = [1, 1.47, 2.09, 2.56, 3.39, 4.18, 5.43, 6.79, 8.21]
-    partials = [(ratio * between(0.98, 1.02), between(0.5, 1) / ratio ** 0.6, ring / ratio ** 0.5)
+    partials = [(ratio * between(0.98, 1.02), between(0.5, 1) / ratio**0.6, ring / ratio**0.5)
                 for ratio in ratios]
     return normal(mix(modes(pitch, partials), burst(1500, 8000, 0.02)))
 
@@ -56,14 +56,15 @@ def bubble(pitch):
 
 
 def bubbles(number, seconds, low=300, high=1400, dying=True):
-    return normal(scatter(number, seconds, lambda: bubble(low * (high / low) ** between(0, 1)),
+    return normal(scatter(number, seconds, lambda: bubble(low * (high / low)**between(0, 1)),
                           dying))
 
 
 def splash(seconds):
     spray = burst(700, 7000, seconds, 0.012) * (0.7 + 0.3 * wander(70, seconds))
-    return normal(mix(spray, 0.7 * whoosh([450, 1300, 800], seconds * 0.6, [0.3, 1, 0.4, 0]),
-                      after(0.02, 0.6 * bubbles(int(seconds * 40), seconds * 0.8, 500, 2600))))
+    return normal(
+        mix(spray, 0.7 * whoosh([450, 1300, 800], seconds * 0.6, [0.3, 1, 0.4, 0]),
+            after(0.02, 0.6 * bubbles(int(seconds * 40), seconds * 0.8, 500, 2600))))
 
 
 def squelch(centre, seconds):
@@ -87,8 +88,9 @@ def squeak(pitch, seconds):
 
 def crackle(seconds, density=120):
     sparks = (np.random.random(count(seconds)) < density / RATE) * noise(seconds)
-    return normal(fade(bandpass(np.convolve(sparks, struck(noise(0.004), 0.0001), "same"),
-                                1200, 9000), 0.002, 0.01))
+    return normal(
+        fade(bandpass(np.convolve(sparks, struck(noise(0.004), 0.0001), "same"), 1200, 9000), 0.002,
+             0.01))
 
 
 def zap(seconds):

@@ -16,7 +16,7 @@ def key_number(name):
 
 def hertz(note):
     number = key_number(note) if isinstance(note, str) else note
-    return 440 * 2 ** ((number - 69) / 12)
+    return 440 * 2**((number - 69) / 12)
 
 
 def play(instrument, names, held=0.3):
@@ -56,12 +56,12 @@ def steel_drum(pitch, held):
 
 def pizzicato(pitch, held):
     ring = min(0.9, 0.3 + 55 / pitch)
-    string = modes(pitch, [(n, np.sin(n * 0.75) / n, ring / n ** 0.6) for n in range(1, 13)])
+    string = modes(pitch, [(n, np.sin(n * 0.75) / n, ring / n**0.6) for n in range(1, 13)])
     return normal(fade(string, 0.004, 0.01))
 
 
 def upright_bass(pitch, held):
-    string = modes(pitch, [(n, 1 / n ** 1.05, 2.6 / n ** 0.85) for n in range(1, 13)])
+    string = modes(pitch, [(n, 1 / n**1.05, 2.6 / n**0.85) for n in range(1, 13)])
     return normal(fade(string[:len(clock(held + 0.05))], 0.006, 0.07))
 
 
@@ -69,8 +69,8 @@ def electric_piano(pitch, held):
     time = clock(held + 0.2)
     angle = TAU * pitch * time
     tine = np.sin(angle + (0.4 + 1.5 * np.exp(-time * 6)) * np.sin(angle))
-    return fade((tine + 0.06 * np.sin(7 * angle) * np.exp(-time * 25)) * np.exp(-time * 1.8),
-                0.003, 0.2)
+    return fade((tine + 0.06 * np.sin(7 * angle) * np.exp(-time * 25)) * np.exp(-time * 1.8), 0.003,
+                0.2)
 
 
 def _sustained(pitch, seconds, depth):
@@ -98,7 +98,8 @@ def theremin(pitch, held):
 
 def organ(pitch, held):
     seconds = held + 0.05
-    tone = harmonics(vibrato(pitch, seconds, 6.4, 0.003), seconds, [1, 0.7, 0.5, 0.3, 0, 0.2, 0, 0.1])
+    tone = harmonics(vibrato(pitch, seconds, 6.4, 0.003), seconds,
+                     [1, 0.7, 0.5, 0.3, 0, 0.2, 0, 0.1])
     return 0.5 * fade(tone, 0.008, 0.06)
 
 
@@ -112,7 +113,7 @@ def brass(pitch, held):
     seconds = held + 0.08
     angle = phase(_sustained(pitch, seconds, 0.008), seconds)
     blow = fade(np.ones_like(angle), 0.05, 0.12)
-    return 0.5 * sum(np.sin(n * angle) * blow ** (1 + n / 3) / n ** 0.9 for n in range(1, 11))
+    return 0.5 * sum(np.sin(n * angle) * blow**(1 + n / 3) / n**0.9 for n in range(1, 11))
 
 
 def chip_lead(pitch, held):

@@ -19,7 +19,7 @@ def loudness(samples, kind):
     """Roughly LUFS: of the loudest 150 ms of a one-shot, of the whole of a loop."""
     weighted = highpass(np.atleast_2d(samples), 60)
     weighted = weighted + 0.58 * highpass(weighted, 1700, order=1)
-    power = (weighted ** 2).sum(axis=0)
+    power = (weighted**2).sum(axis=0)
     if kind == ONE_SHOT:
         power = ndimage.uniform_filter1d(power, count(0.15), mode="constant").max()
     return 10 * np.log10(np.mean(power)) - 0.7
@@ -46,6 +46,7 @@ def start_at_a_lull(loop):
 
 
 def master(samples, kind):
+
     def band_limit(x):
         return lowpass(highpass(x, 40), 14000)
 
@@ -56,14 +57,16 @@ def master(samples, kind):
     if kind == LOOP:
         samples = start_at_a_lull(samples)
     for _ in range(3):  # Limiting costs loudness, which the next round makes up.
-        samples = limit(samples * 10 ** ((TARGET_LOUDNESS[kind] - loudness(samples, kind)) / 20))
+        samples = limit(samples * 10**((TARGET_LOUDNESS[kind] - loudness(samples, kind)) / 20))
     return samples
 
 
 def encode(samples, kind, file):
     file.parent.mkdir(parents=True, exist_ok=True)
     channels = np.atleast_2d(samples)
-    subprocess.run(
-        ["oggenc", "--quiet", "--raw", f"--raw-chan={len(channels)}", f"--raw-rate={RATE}",
-         "--quality=3" if kind == MUSIC else "--quality=4", "--serial=1", "-o", file, "-"],
-        input=np.round(channels.T * 32767).astype("<i2").tobytes(), check=True)
+    subprocess.run([
+        "oggenc", "--quiet", "--raw", f"--raw-chan={len(channels)}", f"--raw-rate={RATE}",
+        "--quality=3" if kind == MUSIC else "--quality=4", "--serial=1", "-o", file, "-"
+    ],
+                   input=np.round(channels.T * 32767).astype("<i2").tobytes(),
+                   check=True)

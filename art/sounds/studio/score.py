@@ -12,8 +12,15 @@ from scipy import signal
 from .dsp import RATE, TAU, between, count, room_response, wrap
 from .instruments import hertz, key_number
 
-CHORD_SHAPES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10),
-                "m6": (0, 3, 7, 9), "maj7": (0, 4, 7, 11), "m7b5": (0, 3, 6, 10)}
+CHORD_SHAPES = {
+    "": (0, 4, 7),
+    "m": (0, 3, 7),
+    "7": (0, 4, 7, 10),
+    "m7": (0, 3, 7, 10),
+    "m6": (0, 3, 7, 9),
+    "maj7": (0, 4, 7, 11),
+    "m7b5": (0, 3, 6, 10)
+}
 
 
 def _chord(symbol):
@@ -78,6 +85,7 @@ class Part:
 
 
 class Score:
+
     def __init__(self, tempo, metre, chords, swing=0.5):
         """`swing` is the share of a beat that its first half takes."""
         self.metre, self._beat, self._swing = metre, 60 / tempo, swing
