@@ -103,6 +103,14 @@ private:
     bool _isListed = false;  ///< In the world's list of ticking components.
 };
 
+/// Hears of the first change to a transform's world pose after each time that it was read.
+class ITransformWatcher {
+public:
+    virtual ~ITransformWatcher() = default;
+    /// Called in the middle of the change: take note, and leave the transforms alone.
+    virtual void OnTransformChanged() = 0;
+};
+
 /// An object's place in the hierarchy and in space. Without "Local", a pose is in world space.
 class Transform final : public Component {
 public:
@@ -147,6 +155,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Changes whenever the world pose may have, so that followers can skip what stood still.
     std::uint32_t Version() const;
+    /// For followers too many to ask for `Version` one by one. A watcher must remove itself.
+    void AddWatcher(ITransformWatcher& watcher) { _watchers.push_back(&watcher); }
+    void RemoveWatcher(ITransformWatcher& watcher) { std::erase(_watchers, &watcher); }
 
 private:
     friend class SceneObject;
@@ -158,6 +169,7 @@ private:
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::vector<ITransformWatcher*> _watchers;
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale = Vec3::One;

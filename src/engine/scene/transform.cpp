@@ -150,6 +150,9 @@ void Transform::Invalidate() {
     // The descendants of a stale transform are all stale already.
     if (!_isStale) {
         _isStale = true;
+        for (ITransformWatcher* watcher : _watchers) {
+            watcher->OnTransformChanged();
+        }
         for (Transform* child : _children) {
             child->Invalidate();
         }

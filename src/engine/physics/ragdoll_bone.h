@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/physics/rigidbody.h"
+
+namespace Engine {
+
+/// A rigid body that hangs, at its own origin, from the nearest body above it in the hierarchy. The
+/// joint holds while both are free to move, and the two do not collide with each other.
+class RagdollBone final : public Rigidbody {
+public:
+    void Describe(Fields& fields) override;
+
+    /// How far it may turn from the rest pose about its x, y and z, in degrees; y within 85.
+    Vec3 MinAngles() const { return _minAngles; }
+    Vec3 MaxAngles() const { return _maxAngles; }
+    /// The torque that it takes to turn the joint, in newton metres.
+    float Stiffness() const { return _stiffness; }
+    /// Null for the root of a ragdoll.
+    Rigidbody* ParentBody() const { return _parentBody.Get(); }
+    /// Its rotation relative to the parent body when it woke.
+    Quat RestRotation() const { return _restRotation; }
+
+    void Awake() override;
+
+private:
+    Vec3 _minAngles;
+    Vec3 _maxAngles;
+    float _stiffness = 1.0f;
+    Handle<Rigidbody> _parentBody;
+    Quat _restRotation;
+};
+
+}  // namespace Engine
