@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/ease.h"
+#include "engine/scene/asset.h"
+
+namespace Engine {
+
+struct ModelAnimation;
+struct Model;
+
+/// What a track drives. Rotations are Euler angles, unless the track comes from a model.
+enum class AnimatedProperty {
+    Position,  ///< Local.
+    Offset,    ///< Added to the position that it has at rest; suits canvas elements.
+    Rotation,
+    Scale,
+    Active,  ///< Shown from 0.5 up.
+    Alpha,   ///< Of a canvas group, or else of an image or text.
+    Color,   ///< Of an image or text.
+    Fill,    ///< Of an image.
+};
+
+/// The keys of one property of one object.
+struct AnimationTrack {
+    using Value = std::array<float, 4>;
+
+    struct Key {
+        float time = 0.0f;
+        Value value{};
+        Ease ease = Ease::Linear;  ///< Of the way that leads to this key.
+    };
+
+    Value Sample(float time) const;
+    /// `{"target": "Panel", "property": "Scale", "keys": [[0, 0.5], [0.3, 1, "OutBack"]]}`
+    void Describe(Fields& fields);
+
+    std::string target = ".";  ///< A path from the animator's object.
+    AnimatedProperty property = AnimatedProperty::Position;
+    bool isQuaternion = false;
+    bool isStepped = false;
+    std::vector<Key> keys;
+};
+
+struct AnimationEvent {
+    std::string name;
+    float time = 0.0f;  ///< Seconds into the clip.
+
+    void Describe(Fields& fields);
+};
+
+class AnimationClip final : public Config {
+public:
+    static Asset<AnimationClip> From(const Model& model, const ModelAnimation& animation);
+
+    void Describe(Fields& fields) override;
+
+    float length = 0.0f;  ///< Seconds. In content, the last key's time unless given.
+    std::vector<AnimationTrack> tracks;
+};
+
+}  // namespace Engine
