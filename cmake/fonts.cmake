@@ -1,7 +1,12 @@
 # The fonts come from Debian packages. The build copies them into its own content folder, where
 # they are found as fonts/NAME.
 set(FONT_FILES
+    truetype/quicksand/Quicksand-Bold.ttf
     truetype/noto/NotoSans-Bold.ttf
+    truetype/noto/NotoSansArabic-Bold.ttf
+    truetype/noto/NotoSansDevanagari-Bold.ttf
+    truetype/noto/NotoSansHebrew-Bold.ttf
+    truetype/noto/NotoSansThai-Bold.ttf
 )
 
 set(copies "")

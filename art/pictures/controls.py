@@ -14,7 +14,7 @@ slices = {}
 def save_sliced(picture, name, left, bottom, right, top):
     """The borders, in canvas units, keep their size when the picture is stretched."""
     picture.save(name)
-    slices[f"{name}.png"] = {"border": [left, bottom, right, top], "density": 2}
+    slices[f"{name}.png"] = {"border": [left, top, right, bottom], "density": 2}
 
 
 def raised(p, width, height, radius, ramp):

@@ -79,6 +79,8 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// Its object has a new parent. Also comes before `Awake`, and while the object is inactive.
+    virtual void OnReparented([[maybe_unused]] bool keptWorldPose) {}
 
 private:
     friend class SceneObject;
@@ -165,6 +167,7 @@ private:
 
     std::vector<Transform*>& Siblings() const;
     void Link(Transform* parent);
+    void AnnounceParent(bool keptWorldPose);
     void Invalidate();
 
     Transform* _parent = nullptr;

@@ -26,13 +26,13 @@ void Transform::SetParent(Transform* parent) {
     SetLocalScale({LocalFactor(scale.x, parentScale.x, _localScale.x),
                    LocalFactor(scale.y, parentScale.y, _localScale.y),
                    LocalFactor(scale.z, parentScale.z, _localScale.z)});
-    GetObject().RefreshActivity();
+    AnnounceParent(true);
 }
 
 void Transform::SetParentKeepingLocalPose(Transform* parent) {
     if (parent != _parent) {
         Link(parent);
-        GetObject().RefreshActivity();
+        AnnounceParent(false);
     }
 }
 
@@ -144,6 +144,13 @@ void Transform::Link(Transform* parent) {
     GetObject()._scene = &scene;
     Siblings().push_back(this);
     Invalidate();
+}
+
+void Transform::AnnounceParent(bool keptWorldPose) {
+    for (Component* component : GetObject().GetComponents<Component>()) {
+        component->OnReparented(keptWorldPose);
+    }
+    GetObject().RefreshActivity();
 }
 
 void Transform::Invalidate() {

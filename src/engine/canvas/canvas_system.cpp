@@ -1,0 +1,123 @@
+#include "engine/canvas/canvas_system.h"
+
+#include <algorithm>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/painter.h"
+#include "engine/canvas/screen.h"
+#include "engine/canvas/text/text.h"
+#include "engine/core/log.h"
+
+namespace Engine {
+namespace {
+
+constexpr float FaintestAlpha = 0.5f / 255.0f;
+
+bool IsSeen(const Graphic& graphic, const CanvasState& state) {
+    const Rect rect = graphic.GetRectTransform().ScreenRect();
+    const auto overlaps = [&](Rect window) {
+        return rect.min.x < window.max.x && rect.max.x > window.min.x &&
+               rect.min.y < window.max.y && rect.max.y > window.min.y;
+    };
+    return graphic.Alpha() * state.tint.a > FaintestAlpha && rect.Size() != Vec2::Zero &&
+           overlaps({{}, Screen::Get().Size()}) && (!state.clip || overlaps(*state.clip));
+}
+
+}  // namespace
+
+CanvasSystem::CanvasSystem() = default;
+
+SceneObject* CanvasSystem::HitTest(Vec2 pixel) const {
+    const std::vector<Shown> shown = ShownGraphics();
+    const auto hit = std::find_if(shown.rbegin(), shown.rend(), [pixel](const Shown& candidate) {
+        const auto& [graphic, state, place] = candidate;
+        return graphic->IsRaycastTarget() && state.blocksRaycasts &&
+               (!state.clip || state.clip->Contains(pixel)) && graphic->Covers(pixel);
+    });
+    return hit == shown.rend() ? nullptr : &hit->graphic->GetObject();
+}
+
+SceneObject* CanvasSystem::ControlAt(Vec2 pixel) const {
+    return PointerRouter::ControlOf(HitTest(pixel));
+}
+
+std::vector<SceneObject*> CanvasSystem::Controls() const {
+    std::vector<SceneObject*> controls;
+    for (const auto& [graphic, state, place] : ShownGraphics()) {
+        SceneObject* control = PointerRouter::ControlOf(&graphic->GetObject());
+        if (control && graphic->IsRaycastTarget() && state.blocksRaycasts &&
+            std::ranges::find(controls, control) == controls.end()) {
+            controls.push_back(control);
+        }
+    }
+    return controls;
+}
+
+std::vector<std::string> CanvasSystem::VisibleTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& [graphic, state, place] : ShownGraphics()) {
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        if (text && IsSeen(*text, state)) {
+            texts.push_back(text->Block().WithoutTags());
+        }
+    }
+    std::erase(texts, "");
+    return texts;
+}
+
+void CanvasSystem::Draw(DrawList& list) const {
+    for (const auto& [graphic, state, place] : ShownGraphics()) {
+        if (IsSeen(*graphic, state)) {
+            Painter painter(list, graphic->GetTransform().LocalToWorld(), state);
+            Guarded([&] { graphic->Paint(painter); });
+        }
+    }
+}
+
+void CanvasSystem::Add(Canvas& canvas) {
+    std::erase_if(_canvases, [](const Handle<Canvas>& known) { return !known; });
+    _canvases.emplace_back(canvas);
+}
+
+void CanvasSystem::Step(Phase phase) {
+    if (phase == Phase::Presentation) {
+        OnLayout();
+    }
+}
+
+std::vector<CanvasSystem::Shown> CanvasSystem::ShownGraphics() const {
+    std::vector<Shown> shown;
+    for (const Handle<Canvas>& canvas : _canvases) {
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot()) {
+            Collect(canvas->GetObject(), {}, shown);
+        }
+    }
+    std::ranges::sort(
+        shown, {}, [](const Shown& item) { return std::pair(item.state.sortOrder, item.place); });
+    return shown;
+}
+
+void CanvasSystem::Collect(const SceneObject& object, CanvasState state,
+                           std::vector<Shown>& shown) {
+    const std::vector<CanvasElement*> elements = object.GetComponents<CanvasElement>();
+    for (const CanvasElement* element : elements) {
+        if (element->IsActiveAndEnabled()) {
+            element->Affect(state);
+        } else if (dynamic_cast<const Canvas*>(element)) {
+            return;
+        }
+    }
+    for (const CanvasElement* element : elements) {
+        const auto* graphic = dynamic_cast<const Graphic*>(element);
+        if (graphic && graphic->IsActiveAndEnabled()) {
+            shown.push_back({graphic, state, shown.size()});
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        if (child->GetObject().IsActiveSelf()) {
+            Collect(child->GetObject(), state, shown);
+        }
+    }
+}
+
+}  // namespace Engine

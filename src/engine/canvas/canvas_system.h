@@ -1,0 +1,56 @@
+// The canvases of a game as a whole: what is on the screen, what a touch hits, and the picture.
+// Nothing here needs GL.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/canvas_element.h"
+#include "engine/canvas/pointer/pointer_router.h"
+#include "engine/core/system.h"
+
+namespace Engine {
+
+class Canvas;
+class DrawList;
+class Graphic;
+
+class CanvasSystem final : public System, public Owner {
+public:
+    static CanvasSystem& Get() { return Use<CanvasSystem>(); }
+
+    CanvasSystem();
+
+    /// The object of the topmost graphic that stops a touch at that pixel, or null.
+    SceneObject* HitTest(Vec2 pixel) const;
+    /// The object that would be pressed or clicked by a touch there, or null.
+    SceneObject* ControlAt(Vec2 pixel) const;
+    /// Every shown object that takes presses or clicks, covered or not, from the bottom up.
+    std::vector<SceneObject*> Controls() const;
+    /// The texts that are not empty, transparent or out of sight, without tags, from the bottom up.
+    std::vector<std::string> VisibleTexts() const;
+    /// Appends the picture of all canvases, in pixels.
+    void Draw(DrawList& list) const;
+
+    void Add(Canvas& canvas);
+    void Step(Phase phase) override;
+
+    /// The frame's changes are made, and it is about to be drawn.
+    Signal<> OnLayout;
+
+private:
+    struct Shown {
+        const Graphic* graphic;
+        CanvasState state;
+        std::size_t place;  ///< In hierarchy order.
+    };
+
+    /// From the bottom up.
+    std::vector<Shown> ShownGraphics() const;
+    static void Collect(const SceneObject& object, CanvasState state, std::vector<Shown>& shown);
+
+    std::vector<Handle<Canvas>> _canvases;
+    PointerRouter _router{*this};
+};
+
+}  // namespace Engine

@@ -1,0 +1,159 @@
+#include "engine/canvas/text/typeface.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+#include <freetype/ftoutln.h>
+#include <hb.h>
+
+#include "engine/core/json.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int TexelsPerEm = 64;
+constexpr int PageSize = 1024;
+constexpr int Gutter = 2;
+
+template <auto Free>
+struct Deleter {
+    void operator()(auto* object) const { Free(object); }
+};
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, Deleter<Free>>;
+
+Vec2 Divided(int x, int y, int divisor) {
+    return Vec2{float(x), float(y)} / float(divisor);
+}
+
+}  // namespace
+
+struct Typeface::Backend {
+    std::string file;
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+    Owned<FT_FaceRec_, FT_Done_Face> face;
+    Owned<hb_font_t, hb_font_destroy> shaper;
+};
+
+Typeface::Typeface(std::string bytes, const std::string& name, float weight)
+    : _backend(std::make_unique<Backend>()), _weight(weight) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        throw std::runtime_error("FreeType does not start");
+    }
+    _backend->library.reset(library);
+    const auto reach = static_cast<FT_Int>(FieldReach * TexelsPerEm);
+    FT_Property_Set(library, "bsdf", "spread", &reach);
+
+    FT_Face face = nullptr;
+    const std::string& file = _backend->file = std::move(bytes);
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file.data()),
+                           FT_Long(file.size()), 0, &face) != 0) {
+        throw DataError("this is no font").At(name);
+    }
+    _backend->face.reset(face);
+    FT_Set_Pixel_Sizes(face, 0, TexelsPerEm);
+
+    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(
+        file.data(), unsigned(file.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Owned<hb_face_t, hb_face_destroy> shaperFace(hb_face_create(blob.get(), 0));
+    _backend->shaper.reset(hb_font_create(shaperFace.get()));
+}
+
+Typeface::~Typeface() = default;
+
+bool Typeface::Has(char32_t character) const {
+    return FT_Get_Char_Index(_backend->face.get(), character) != 0;
+}
+
+std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run, bool rightToLeft) const {
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+    for (unsigned i = 0; i < run.size(); ++i) {
+        hb_buffer_add(buffer.get(), run[i], i);
+    }
+    hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    // Fattened ligatures clot, and a caret cannot stand inside one.
+    constexpr hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                       HB_FEATURE_GLOBAL_END};
+    hb_shape(_backend->shaper.get(), buffer.get(), &noLigatures, _weight > 0.0f ? 1 : 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const int unitsPerEm = _backend->face->units_per_EM;
+    std::vector<ShapedGlyph> glyphs;
+    for (unsigned i = 0; i < count; ++i) {
+        const float advance = float(places[i].x_advance) / float(unitsPerEm);
+        glyphs.push_back({.id = infos[i].codepoint,
+                          .character = infos[i].cluster,
+                          .offset = Divided(places[i].x_offset, places[i].y_offset, unitsPerEm),
+                          .advance = advance > 0.0f ? advance + _weight : advance});
+    }
+    return glyphs;
+}
+
+const GlyphPicture& Typeface::Picture(std::uint32_t glyph) {
+    auto found = _pictures.find(glyph);
+    if (found == _pictures.end()) {
+        found = _pictures.emplace(glyph, Rasterise(glyph)).first;
+    }
+    return found->second;
+}
+
+GlyphPicture Typeface::Rasterise(std::uint32_t glyph) {
+    FT_Face face = _backend->face.get();
+    FT_GlyphSlot slot = face->glyph;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        slot->outline.n_points == 0) {
+        return {};
+    }
+    const auto growth = static_cast<FT_Pos>(_weight * TexelsPerEm * 64);  // 26.6 fixed point.
+    FT_Outline_Embolden(&slot->outline, 2 * growth);
+    FT_Outline_Translate(&slot->outline, -growth / 2, -growth);
+    // Going by way of a bitmap copes with contours that overlap; the direct way does not.
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+        return {};
+    }
+
+    const int width = static_cast<int>(slot->bitmap.width);
+    const int height = static_cast<int>(slot->bitmap.rows);
+    if (std::max(width, height) > PageSize) {
+        return {};
+    }
+    MakeRoom(width, height);
+    std::uint8_t* corner = _page->Edit().data() + _cursorY * PageSize + _cursorX;
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, width, corner + row * PageSize);
+    }
+    const GlyphPicture picture{
+        .page = _page,
+        .min = Divided(slot->bitmap_left, slot->bitmap_top - height, TexelsPerEm),
+        .max = Divided(slot->bitmap_left + width, slot->bitmap_top, TexelsPerEm),
+        .uvMin = Divided(_cursorX, _cursorY + height, PageSize),
+        .uvMax = Divided(_cursorX + width, _cursorY, PageSize)};
+    _cursorX += width + Gutter;
+    _shelfHeight = std::max(_shelfHeight, height);
+    return picture;
+}
+
+void Typeface::MakeRoom(int width, int height) {
+    if (_cursorX + width > PageSize) {
+        _cursorX = 0;
+        _cursorY += _shelfHeight + Gutter;
+        _shelfHeight = 0;
+    }
+    if (!_page || _cursorY + height > PageSize) {
+        _page = std::make_shared<Texture>(PageSize, PageSize, TextureFormat::Alpha);
+        _cursorX = _cursorY = _shelfHeight = 0;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/scene/content.h"
+
+namespace Engine {
+namespace {
+
+int BytesPerTexel(TextureFormat format) {
+    return format == TextureFormat::Rgba ? 4 : 1;
+}
+
+const stbi_uc* BytesOf(const std::string& file) {
+    return reinterpret_cast<const stbi_uc*>(file.data());
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : _width(width),
+      _height(height),
+      _format(format),
+      _texels(std::size_t(width) * std::size_t(height) * std::size_t(BytesPerTexel(format))) {}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    return FromPng(Content::Get().Read(path), path);
+}
+
+std::shared_ptr<Texture> Texture::FromPng(std::string bytes, const std::string& name) {
+    Texture texture;
+    if (!stbi_info_from_memory(BytesOf(bytes), int(bytes.size()), &texture._width, &texture._height,
+                               nullptr)) {
+        throw DataError("is not a PNG picture").At(name);
+    }
+    texture._name = name;
+    texture._png = std::move(bytes);
+    return std::make_shared<Texture>(std::move(texture));
+}
+
+std::span<const std::uint8_t> Texture::Texels() const {
+    if (!_png.empty()) {
+        const std::string png = std::exchange(_png, {});
+        int width = 0;
+        int height = 0;
+        stbi_uc* decoded =
+            stbi_load_from_memory(BytesOf(png), int(png.size()), &width, &height, nullptr, 4);
+        _texels.resize(std::size_t(_width) * std::size_t(_height) * 4);
+        if (decoded) {
+            std::copy_n(decoded, _texels.size(), _texels.begin());
+            stbi_image_free(decoded);
+        } else {
+            Log::Error(_name + ": the picture is damaged");
+        }
+    }
+    return _texels;
+}
+
+std::span<std::uint8_t> Texture::Edit() {
+    Texels();
+    ++_revision;
+    return _texels;
+}
+
+void Texture::SavePng(const std::string& file) const {
+    std::string png;
+    const auto append = [](void* to, void* bytes, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), std::size_t(size));
+    };
+    stbi_write_png_to_func(append, &png, _width, _height, BytesPerTexel(_format), Texels().data(),
+                           0);
+    Files::WriteAtomically(file, png, Files::Durability::Cached);
+}
+
+}  // namespace Engine
