@@ -1,0 +1,32 @@
+#include "engine/render/frame.h"
+
+namespace Engine {
+
+void Frame::Reset(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    view.reset();
+    background = Vec3::Zero;
+    fogRange = Vec2::Zero;
+    sky.reset();
+    joints.clear();
+    opaque.clear();
+    blended.clear();
+    flats.Clear();
+    outlines.clear();
+    effects = {};
+    overlay.Clear();
+    warmUp.clear();
+}
+
+std::size_t Frame::TriangleCount() const {
+    std::size_t indices = 0;
+    for (const auto* draws : {&opaque, &blended}) {
+        for (const MeshDraw& draw : *draws) {
+            indices += draw.posed.mesh->Data().parts[draw.part].indexCount;
+        }
+    }
+    return indices / 3;
+}
+
+}  // namespace Engine

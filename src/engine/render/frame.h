@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/lighting/light_cube.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/post_effects.h"
+#include "engine/render/shader_warm_up.h"
+#include "engine/render/vector_math.h"
+#include "engine/render/view.h"
+
+namespace Engine {
+
+/// A material and a renderer's overrides, boiled down to what the mesh shader needs.
+struct Look {
+    Color color;
+    Vec3 emission;
+    Vec3 rim;
+    float vertexColor = 1.0f;
+    Vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};  ///< Scale and offset.
+    std::shared_ptr<const Texture> texture;
+    BlendMode blend = BlendMode::Opaque;
+    bool doubleSided = false;
+    bool glows = false;  ///< All of it shines through fog as emission does.
+};
+
+/// A mesh where it stands.
+struct PosedMesh {
+    std::shared_ptr<const Mesh> mesh;
+    Mat4 toWorld;
+    std::uint32_t firstJoint = 0;  ///< In `Frame::joints`; for a skinned mesh.
+    bool skinned = false;
+};
+
+struct MeshDraw {
+    PosedMesh posed;
+    std::size_t part = 0;
+    Look look;
+    LightCube light{};                        ///< Factors; for what is not baked.
+    std::shared_ptr<const Texture> lightMap;  ///< For what is.
+    float depth = 0.0f;
+    bool foreground = false;
+    /// For a blended mesh, how many indices of `Frame::flats` are drawn before it.
+    std::uint32_t flatsBehind = 0;
+};
+
+struct OutlineDraw {
+    std::vector<PosedMesh> meshes;
+    Color color;
+    Color fill;
+    float width = 0.0f;  ///< Pixels.
+    bool throughWalls = false;
+};
+
+struct SkyDraw {
+    std::array<Vec3, 3> colors;  ///< Below, at the horizon, above.
+    std::shared_ptr<const Texture> panorama;
+    Color tint;
+};
+
+/// Everything in one picture: culled, lit and sorted, as plain data. The scene fills it without
+/// GL, and the GL drawer draws it without the scene.
+struct Frame {
+    /// Keeps the memory for the next picture.
+    void Reset(int newWidth, int newHeight);
+    /// Of meshes, not counting outlines.
+    std::size_t TriangleCount() const;
+
+    int width = 0;
+    int height = 0;
+    std::optional<View> view;  ///< Without a camera there is only the overlay.
+    Vec3 background;           ///< Also the fog's colour.
+    Vec2 fogRange;             ///< Start and end in metres; no fog unless the end is further.
+    std::optional<SkyDraw> sky;
+
+    std::vector<Mat4> joints;
+    std::vector<MeshDraw> opaque;   ///< Nearest first.
+    std::vector<MeshDraw> blended;  ///< Furthest first.
+    DrawList flats;                 ///< Furthest first.
+    std::vector<OutlineDraw> outlines;
+    PostEffects effects;
+    DrawList overlay;
+    std::vector<ShaderFamily> warmUp;  ///< To be got ready before this frame is drawn.
+};
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#include "engine/render/gl/flat_pass.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Engine::Gl {
+
+void PassUniforms::SendTo(const Program& program) const {
+    program.Set(Uniform::ViewProjection, viewProjection);
+    program.Set(Uniform::Eye, eye);
+    program.Set(Uniform::FogColor, fogColor);
+    program.Set(Uniform::FogRange, fogRange);
+}
+
+void DrawIndices(std::size_t first, std::size_t count) {
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+}
+
+FlatPass::FlatPass(ProgramCache& programs, GpuCache& cache) : _programs(programs), _cache(cache) {
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    SetAttribute(PositionSlot, 3, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, position));
+    SetAttribute(UvSlot, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, uv));
+    SetAttribute(ColorSlot, 4, GL_UNSIGNED_BYTE, sizeof(DrawVertex), offsetof(DrawVertex, color));
+}
+
+void FlatPass::Begin(const DrawList& list, const PassUniforms& uniforms) {
+    _list = &list;
+    _uniforms = uniforms;
+    _nextBatch = 0;
+    _nextIndex = 0;
+    if (list.Indices().empty()) {
+        return;
+    }
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()),
+                 list.Indices().data(), GL_STREAM_DRAW);
+}
+
+void FlatPass::DrawUpTo(std::size_t indexCount) {
+    if (_nextIndex >= indexCount) {
+        return;
+    }
+    glBindVertexArray(_layout);
+    glDisable(GL_CULL_FACE);
+    while (_nextIndex < indexCount) {
+        const DrawList::Batch& batch = _list->Batches()[_nextBatch];
+        const std::size_t batchEnd = batch.firstIndex + batch.indexCount;
+        const std::size_t end = std::min(batchEnd, indexCount);
+        Apply(batch.state);
+        DrawIndices(_nextIndex, end - _nextIndex);
+        _nextIndex = end;
+        _nextBatch += end == batchEnd ? 1 : 0;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FlatPass::Apply(const DrawState& state) {
+    const bool isField = state.texture && state.distanceField;
+    const unsigned features = (isField         ? DistanceField
+                               : state.texture ? Textured
+                                               : 0u) |
+                              (state.grey ? Grey : 0u) |
+                              (_uniforms.fogRange.y > 0.0f ? Fogged : 0u);
+    const Program& program = _programs.Use(FlatShader, features);
+    _uniforms.SendTo(program);
+    program.Set(Uniform::Coverage, state.additive ? 0.0f : 1.0f);
+    if (isField) {
+        program.Set(Uniform::DistanceField,
+                    Vec2(state.distanceField->edge, state.distanceField->softness));
+    }
+    if (state.texture) {
+        const bool isAtlas = state.texture->Format() == TextureFormat::Alpha;
+        _cache.Bind(BaseUnit, state.texture, isAtlas ? Sampling::Exact : Sampling::Clamped);
+    }
+    if (state.clip) {
+        const auto pixel = [](float position) { return RoundToInt(Clamp(position, 0.0f, 1e6f)); };
+        const int left = pixel(state.clip->min.x);
+        const int bottom = pixel(state.clip->min.y);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, bottom, std::max(pixel(state.clip->max.x) - left, 0),
+                  std::max(pixel(state.clip->max.y) - bottom, 0));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gpu_cache.h"
+
+namespace Engine::Gl {
+
+/// The values that all programs of one pass share.
+struct PassUniforms {
+    Mat4 viewProjection;
+    Vec3 eye;
+    Vec3 fogColor;
+    Vec2 fogRange;  ///< Start, and one over the length; zero for no fog.
+
+    void SendTo(const Program& program) const;
+};
+
+/// Draws one `DrawList`, in as many pieces as the caller needs to put other things in between.
+class FlatPass {
+public:
+    FlatPass(ProgramCache& programs, GpuCache& cache);
+
+    /// The list must stay as it is until it has been drawn to its end.
+    void Begin(const DrawList& list, const PassUniforms& uniforms);
+    /// Draws what has not been drawn yet of the first `indexCount` indices.
+    void DrawUpTo(std::size_t indexCount);
+    void DrawRest() { DrawUpTo(_list->Indices().size()); }
+
+private:
+    void Apply(const DrawState& state);
+
+    ProgramCache& _programs;
+    GpuCache& _cache;
+    VertexArray _layout;
+    Buffer _vertices;
+    Buffer _indices;
+    const DrawList* _list = nullptr;
+    PassUniforms _uniforms;
+    std::size_t _nextBatch = 0;
+    std::size_t _nextIndex = 0;
+};
+
+/// Draws a run of the bound vertex array's indices as triangles.
+void DrawIndices(std::size_t first, std::size_t count);
+
+}  // namespace Engine::Gl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace Engine::Gl {
+
+enum class Sampling {
+    Tiled,    ///< Repeats, with mip levels: surfaces.
+    Clamped,  ///< With mip levels: sprites and the canvas.
+    Exact,    ///< Clamped, the full-size level only: light maps, glyphs, the post pass.
+};
+
+/// The graphics card's copies of meshes and textures, made on first use.
+class GpuCache {
+public:
+    /// Blending mip levels looks better, but doubles the cost of a texture in software.
+    explicit GpuCache(bool blendMipLevels);
+
+    /// `forOutline` adds normals that are shared across hard edges, so that a hull has no cracks.
+    void Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline = false);
+    void Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling);
+    void Bind(TextureUnit unit, GLuint texture, Sampling sampling);
+
+    /// Frees the copies of what no longer exists.
+    void Sweep();
+
+private:
+    struct MeshCopy {
+        std::weak_ptr<const Mesh> source;
+        VertexArray layout;
+        Buffer vertices;
+        Buffer indices;
+        Buffer extras;  ///< Skin weights or baked light.
+        std::optional<Buffer> smoothNormals;
+    };
+
+    struct TextureCopy {
+        std::weak_ptr<const Texture> source;
+        TextureName name;
+        std::uint32_t revision = 0;
+        bool hasMipLevels = false;
+    };
+
+    std::unordered_map<const Mesh*, MeshCopy> _meshes;
+    std::unordered_map<const Texture*, TextureCopy> _textures;
+    std::array<Sampler, 3> _samplers;  ///< By `Sampling`.
+};
+
+/// Points an attribute of the bound vertex array at the bound buffer. Bytes are read as 0..1.
+void SetAttribute(Attribute slot, int count, GLenum type, std::size_t stride, std::size_t offset);
+
+}  // namespace Engine::Gl

@@ -1,0 +1,136 @@
+#include "engine/render/gl/program.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/mesh.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr std::array UniformNames{
+    "uColor",         "uColorRows",   "uCoverage", "uDistanceField",  "uEmission",
+    "uEye",           "uFogColor",    "uFogRange", "uGlows",          "uJoints",
+    "uLens",          "uLightCube",   "uModel",    "uRimColor",       "uSkyColors",
+    "uUvTransform",   "uVertexColor", "uViewAxes", "uViewProjection", "uVignetteColor",
+    "uVignetteShape", "uWidth"};
+static_assert(UniformNames.size() == static_cast<std::size_t>(Uniform::Count));
+
+/// In the order of the bits of `Feature`.
+constexpr std::array FeatureNames{"TEXTURED", "SKINNED",        "BAKED",    "FOGGED",
+                                  "GREY",     "DISTANCE_FIELD", "DISTORTED"};
+
+std::string Header(unsigned features) {
+    std::string header = "#version 300 es\n";
+    header += "#define MAX_JOINTS " + std::to_string(Mesh::MaxJoints) + "\n";
+    for (std::size_t bit = 0; bit < FeatureNames.size(); ++bit) {
+        if (features & (1u << bit)) {
+            header += std::string("#define ") + FeatureNames[bit] + "\n";
+        }
+    }
+    return header;
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& text) {
+    const GLuint shader = glCreateShader(stage);
+    const char* characters = text.c_str();
+    glShaderSource(shader, 1, &characters, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) {
+        throw std::runtime_error(std::string("A shader does not compile: ") + log.data());
+    }
+}
+
+}  // namespace
+
+Program::Program(const ShaderSource& source, unsigned features) : _name(glCreateProgram()) {
+    const std::string header = Header(features);
+    Attach(_name, GL_VERTEX_SHADER, header + VertexPrelude + source.vertex);
+    Attach(_name, GL_FRAGMENT_SHADER, header + FragmentPrelude + source.fragment);
+    glLinkProgram(_name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> log{};
+        glGetProgramInfoLog(_name, log.size(), nullptr, log.data());
+        throw std::runtime_error(std::string("A shader does not link: ") + log.data());
+    }
+    for (std::size_t i = 0; i < UniformNames.size(); ++i) {
+        _locations[i] = glGetUniformLocation(_name, UniformNames[i]);
+    }
+    Use();
+    glUniform1i(glGetUniformLocation(_name, "uTexture"), BaseUnit);
+    glUniform1i(glGetUniformLocation(_name, "uLightMap"), LightMapUnit);
+}
+
+Program::~Program() {
+    glDeleteProgram(_name);
+}
+
+void Program::Use() const {
+    glUseProgram(_name);
+}
+
+void Program::Set(Uniform uniform, float value) const {
+    glUniform1f(Location(uniform), value);
+}
+
+void Program::Set(Uniform uniform, const Vec2& value) const {
+    glUniform2fv(Location(uniform), 1, &value.x);
+}
+
+void Program::Set(Uniform uniform, const Vec3& value) const {
+    glUniform3fv(Location(uniform), 1, &value.x);
+}
+
+void Program::Set(Uniform uniform, const Vec4& value) const {
+    glUniform4fv(Location(uniform), 1, value.data());
+}
+
+void Program::Set(Uniform uniform, const Color& value) const {
+    Set(uniform, Vec4{value.r, value.g, value.b, value.a});
+}
+
+void Program::Set(Uniform uniform, const Mat4& value) const {
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, value.m.data());
+}
+
+void Program::Set(Uniform uniform, std::span<const Vec3> values) const {
+    glUniform3fv(Location(uniform), static_cast<GLsizei>(values.size()), &values.front().x);
+}
+
+void Program::Set(Uniform uniform, std::span<const Vec4> values) const {
+    glUniform4fv(Location(uniform), static_cast<GLsizei>(values.size()), values.front().data());
+}
+
+void Program::SetJoints(std::span<const Mat4> matrices) const {
+    std::array<float, Mesh::MaxJoints * 12> rows;
+    auto next = rows.begin();
+    for (const Mat4& matrix : matrices) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 4; ++column) {
+                *next++ = matrix.m[column * 4 + row];
+            }
+        }
+    }
+    glUniformMatrix3x4fv(Location(Uniform::Joints), static_cast<GLsizei>(matrices.size()), GL_FALSE,
+                         rows.data());
+}
+
+const Program& ProgramCache::Use(const ShaderSource& source, unsigned features) {
+    const Program& program =
+        _programs.try_emplace({&source, features}, source, features).first->second;
+    if (_current != &program) {
+        program.Use();
+        _current = &program;
+    }
+    return program;
+}
+
+}  // namespace Engine::Gl

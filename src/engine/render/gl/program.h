@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <span>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/shader_sources.h"
+#include "engine/render/vector_math.h"
+
+namespace Engine::Gl {
+
+/// Switches of a shader, combined with `|`.
+enum Feature : unsigned {
+    Textured = 1 << 0,
+    Skinned = 1 << 1,
+    Baked = 1 << 2,
+    Fogged = 1 << 3,
+    Grey = 1 << 4,
+    DistanceField = 1 << 5,
+    Distorted = 1 << 6,
+};
+
+/// Vertex attribute slots, the same in all shaders.
+enum Attribute : GLuint {
+    PositionSlot,
+    NormalSlot,
+    UvSlot,
+    ColorSlot,
+    LightUvSlot,
+    JointsSlot,
+    WeightsSlot,
+    SmoothNormalSlot,
+    LightFactorSlot,
+};
+
+enum TextureUnit : GLuint { BaseUnit, LightMapUnit };
+
+enum class Uniform {
+    Color,
+    ColorRows,
+    Coverage,
+    DistanceField,
+    Emission,
+    Eye,
+    FogColor,
+    FogRange,
+    Glows,
+    Joints,
+    Lens,
+    LightCube,
+    Model,
+    RimColor,
+    SkyColors,
+    UvTransform,
+    VertexColor,
+    ViewAxes,
+    ViewProjection,
+    VignetteColor,
+    VignetteShape,
+    Width,
+    Count,
+};
+
+/// One linked variant of a shader. Setting a uniform that it does not have does nothing.
+class Program {
+public:
+    /// Throws with the driver's message if the shader does not compile.
+    Program(const ShaderSource& source, unsigned features);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const;
+    void Set(Uniform uniform, float value) const;
+    void Set(Uniform uniform, const Vec2& value) const;
+    void Set(Uniform uniform, const Vec3& value) const;
+    void Set(Uniform uniform, const Vec4& value) const;
+    void Set(Uniform uniform, const Color& value) const;
+    void Set(Uniform uniform, const Mat4& value) const;
+    void Set(Uniform uniform, std::span<const Vec3> values) const;
+    void Set(Uniform uniform, std::span<const Vec4> values) const;
+    /// Sends the first three rows of each matrix.
+    void SetJoints(std::span<const Mat4> matrices) const;
+
+private:
+    GLint Location(Uniform uniform) const { return _locations[static_cast<std::size_t>(uniform)]; }
+
+    GLuint _name = 0;
+    std::array<GLint, static_cast<std::size_t>(Uniform::Count)> _locations{};
+};
+
+/// Compiles each variant once.
+class ProgramCache {
+public:
+    /// Makes the variant the current program.
+    const Program& Use(const ShaderSource& source, unsigned features);
+
+private:
+    std::map<std::pair<const ShaderSource*, unsigned>, Program> _programs;
+    const Program* _current = nullptr;
+};
+
+}  // namespace Engine::Gl

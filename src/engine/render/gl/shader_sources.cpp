@@ -1,0 +1,236 @@
+#include "engine/render/gl/shader_sources.h"
+
+namespace Engine::Gl {
+
+const char* const VertexPrelude = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aLightUv;
+layout(location = 5) in uvec4 aJoints;
+layout(location = 6) in vec4 aWeights;
+layout(location = 7) in vec3 aSmoothNormal;
+layout(location = 8) in vec3 aLightFactor;
+
+uniform mat4 uViewProjection;
+uniform vec2 uFogRange;  // Start, and one over the length.
+
+#ifdef SKINNED
+uniform mat3x4 uJoints[MAX_JOINTS];
+mat4x3 ObjectToWorld() {
+    return transpose(uJoints[aJoints.x] * aWeights.x + uJoints[aJoints.y] * aWeights.y +
+                     uJoints[aJoints.z] * aWeights.z + uJoints[aJoints.w] * aWeights.w);
+}
+#else
+uniform mat4 uModel;
+mat4x3 ObjectToWorld() { return mat4x3(uModel); }
+#endif
+
+float FogDepth(vec4 clipPosition) { return (clipPosition.w - uFogRange.x) * uFogRange.y; }
+)";
+
+const char* const FragmentPrelude = R"(
+precision highp float;
+out vec4 fragment;
+
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+
+float FogAmount(float depth) {
+    float linear = clamp(depth, 0.0, 1.0);
+    return linear * (2.0 - linear);
+}
+
+float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+)";
+
+const ShaderSource MeshShader{R"(
+uniform vec4 uColor;
+uniform float uVertexColor;
+uniform vec4 uUvTransform;
+uniform vec3 uLightCube[6];  // +x, -x, +y, -y, +z, -z.
+uniform vec3 uRimColor;
+uniform vec3 uEye;
+
+out vec4 vColor;
+out float vFog;
+out vec2 vUv;
+out vec2 vLightUv;
+
+void main() {
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = uColor * mix(vec4(1.0), aColor, uVertexColor);
+#ifdef BAKED
+    vec3 world = aPosition;
+    vLightUv = aLightUv;
+    vColor.rgb *= aLightFactor;
+#else
+    mat4x3 toWorld = ObjectToWorld();
+    vec3 world = toWorld * vec4(aPosition, 1.0);
+    vec3 normal = normalize(toWorld * vec4(aNormal, 0.0));
+    vec3 share = normal * normal;
+    vec3 light = share.x * (normal.x > 0.0 ? uLightCube[0] : uLightCube[1]) +
+                 share.y * (normal.y > 0.0 ? uLightCube[2] : uLightCube[3]) +
+                 share.z * (normal.z > 0.0 ? uLightCube[4] : uLightCube[5]);
+    float grazing = 1.0 - abs(dot(normal, normalize(uEye - world)));
+    float rim = grazing * grazing * grazing * (0.7 + 0.3 * normal.y);
+    vColor.rgb = vColor.rgb * light + uRimColor * rim * (0.6 + 0.8 * vColor.rgb);
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    vFog = FogDepth(gl_Position);
+}
+)",
+                              R"(
+uniform sampler2D uLightMap;
+uniform vec3 uEmission;
+uniform float uGlows;
+uniform float uCoverage;  // 1 covers what is behind, 0 adds to it.
+
+in vec4 vColor;
+in float vFog;
+in vec2 vUv;
+in vec2 vLightUv;
+
+void main() {
+    vec4 color = vec4(vColor.rgb, 1.0);
+    vec3 glow = uEmission;
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    color *= texel;
+    glow *= texel.rgb;
+#endif
+#ifdef BAKED
+    color.rgb *= texture(uLightMap, vLightUv).rgb;
+#endif
+    color.a *= uCoverage;
+    // What glows is seen from further away than what is merely lit.
+    float fog = FogAmount(vFog);
+    float thinFog = fog * fog * fog;
+    color.rgb = mix(color.rgb, uFogColor * color.a, mix(fog, thinFog, uGlows));
+    color.rgb += glow * (1.0 - thinFog);
+    fragment = color * vColor.a;
+}
+)"};
+
+const ShaderSource OutlineShader{R"(
+uniform vec2 uWidth;  // In clip space, along x and y.
+
+void main() {
+    mat4x3 toWorld = ObjectToWorld();
+    vec4 clip = uViewProjection * vec4(toWorld * vec4(aPosition, 1.0), 1.0);
+    vec4 along = uViewProjection * vec4(normalize(toWorld * vec4(aSmoothNormal, 0.0)), 0.0);
+    vec2 outward = (along.xy * clip.w - clip.xy * along.w) * uWidth.yx;
+    clip.xy += outward / max(length(outward), 1e-9) * uWidth * clip.w;
+    gl_Position = clip;
+}
+)",
+                                 R"(
+uniform vec4 uColor;
+
+void main() { fragment = vec4(uColor.rgb * uColor.a, uColor.a); }
+)"};
+
+const ShaderSource FlatShader{R"(
+out vec4 vColor;
+out float vFog;
+out vec2 vUv;
+
+void main() {
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vFog = FogDepth(gl_Position);
+}
+)",
+                              R"(
+uniform float uCoverage;
+uniform vec2 uDistanceField;  // Edge and softness.
+
+in vec4 vColor;
+in float vFog;
+in vec2 vUv;
+
+void main() {
+    vec4 color = vColor;
+#if defined(DISTANCE_FIELD)
+    float inside = texture(uTexture, vUv).a - uDistanceField.x;
+    float blur = 0.5 * length(vec2(dFdx(inside), dFdy(inside))) + uDistanceField.y + 1e-4;
+    color *= clamp(0.5 + 0.5 * inside / blur, 0.0, 1.0);
+#elif defined(TEXTURED)
+    // The bias picks the sharper of the two nearest mip levels.
+    color *= texture(uTexture, vUv, -0.45);
+#endif
+#ifdef GREY
+    color.rgb = vec3(Luma(color.rgb));
+#endif
+    color.a *= uCoverage;
+#ifdef FOGGED
+    color.rgb = mix(color.rgb, uFogColor * color.a, FogAmount(vFog));
+#endif
+    fragment = color;
+}
+)"};
+
+const ShaderSource SkyShader{R"(
+uniform vec3 uViewAxes[3];  // To the right edge, the top edge and the centre.
+
+out vec3 vDirection;
+
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
+    gl_Position = vec4(corner, 1.0, 1.0);
+    vDirection = uViewAxes[0] * corner.x + uViewAxes[1] * corner.y + uViewAxes[2];
+}
+)",
+                             R"(
+uniform vec3 uSkyColors[3];  // Below, horizon, above.
+uniform vec4 uColor;
+
+in vec3 vDirection;
+
+void main() {
+    vec3 direction = normalize(vDirection);
+    float height = smoothstep(0.0, 0.55, abs(direction.y));
+    vec3 color = mix(uSkyColors[1], direction.y > 0.0 ? uSkyColors[2] : uSkyColors[0], height);
+#ifdef TEXTURED
+    vec2 uv = vec2(atan(direction.x, direction.z) * 0.1591549 + 0.5, acos(direction.y) * 0.3183099);
+    vec4 panorama = textureLod(uTexture, uv, 0.0) * vec4(uColor.rgb, 1.0) * uColor.a;
+    color = color * (1.0 - panorama.a) + panorama.rgb;
+#endif
+    fragment = vec4(color, 1.0);
+}
+)"};
+
+const ShaderSource PostShader{R"(
+out vec2 vCentered;
+
+void main() {
+    vCentered = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
+    gl_Position = vec4(vCentered, 0.0, 1.0);
+}
+)",
+                              R"(
+uniform vec2 uLens;  // Scale at the centre, and its growth with the squared radius.
+uniform vec4 uColorRows[3];
+uniform vec3 uVignetteColor;
+uniform vec3 uVignetteShape;  // Scale and offset of the squared radius, and full strength.
+
+in vec2 vCentered;
+
+void main() {
+    float radiusSquared = 0.5 * dot(vCentered, vCentered);  // 1 in the corners.
+#ifdef DISTORTED
+    vec2 source = vCentered * (uLens.x + uLens.y * radiusSquared);
+    vec4 scene = vec4(textureLod(uTexture, source * 0.5 + 0.5, 0.0).rgb, 1.0);
+#else
+    vec4 scene = vec4(texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0);
+#endif
+    vec3 color = vec3(dot(scene, uColorRows[0]), dot(scene, uColorRows[1]),
+                      dot(scene, uColorRows[2]));
+    float shade = smoothstep(0.0, 1.0, radiusSquared * uVignetteShape.x + uVignetteShape.y);
+    fragment = vec4(mix(color, uVignetteColor, shade * uVignetteShape.z), 1.0);
+}
+)"};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Engine::Gl {
+
+/// The GLSL of one shader, without its version line and feature switches.
+///
+/// All shaders work on sRGB values and put out premultiplied alpha. Whatever can be worked out for
+/// each vertex is: pixels are what a phone and a software rasteriser pay for.
+struct ShaderSource {
+    const char* vertex;
+    const char* fragment;
+};
+
+extern const ShaderSource MeshShader;     ///< Features: Textured, Skinned, Baked.
+extern const ShaderSource OutlineShader;  ///< Features: Skinned.
+extern const ShaderSource FlatShader;     ///< Features: Textured, Fogged, Grey, DistanceField.
+extern const ShaderSource SkyShader;      ///< Features: Textured.
+extern const ShaderSource PostShader;     ///< Features: Distorted.
+
+/// Put before every vertex shader.
+extern const char* const VertexPrelude;
+/// Put before every fragment shader.
+extern const char* const FragmentPrelude;
+
+}  // namespace Engine::Gl

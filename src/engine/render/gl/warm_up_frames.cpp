@@ -1,0 +1,102 @@
+#include "engine/render/gl/warm_up_frames.h"
+
+#include "engine/render/texture.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int Size = 4;
+
+Frame EmptyFrame() {
+    Frame frame;
+    frame.Reset(Size, Size);
+    frame.view.emplace(Vec3::Zero, Quat::Identity, 90.0f, 1.0f, 0.1f, 10.0f);
+    frame.fogRange = {1.0f, 10.0f};
+    frame.joints.emplace_back();
+    return frame;
+}
+
+enum class MeshKind { Rigid, Skinned, Baked };
+
+PosedMesh Triangle(MeshKind kind) {
+    MeshData data{.vertices = {{{-2, -2, 2}}, {{0, 2, 2}}, {{2, -2, 2}}}, .indices = {0, 1, 2}};
+    if (kind == MeshKind::Skinned) {
+        data.skin.resize(3);
+        data.inverseBindPoses.resize(1);
+    } else if (kind == MeshKind::Baked) {
+        data.light.resize(3);
+    }
+    return {.mesh = std::make_shared<Mesh>(std::move(data)), .skinned = kind == MeshKind::Skinned};
+}
+
+Frame MeshFrame(const Asset<Texture>& picture) {
+    Frame frame = EmptyFrame();
+    for (const MeshKind kind : {MeshKind::Rigid, MeshKind::Skinned, MeshKind::Baked}) {
+        const MeshDraw draw{
+            .posed = Triangle(kind),
+            .look = {.texture = picture},
+            .lightMap = kind == MeshKind::Baked ? std::make_shared<Texture>(1, 1) : nullptr};
+        frame.opaque.push_back(draw);
+        frame.blended.push_back(draw);
+    }
+    return frame;
+}
+
+Frame FlatFrame(const Asset<Texture>& picture) {
+    const auto atlas = std::make_shared<Texture>(2, 2, TextureFormat::Alpha);
+    const std::array<DrawVertex, 4> quad{{{{0, 0, 2}}, {{0, 2, 2}}, {{2, 2, 2}}, {{2, 0, 2}}}};
+    Frame frame = EmptyFrame();
+    for (DrawList* list : {&frame.flats, &frame.overlay}) {
+        list->AddQuad({}, quad);
+        list->AddQuad({.texture = picture}, quad);
+        list->AddQuad({.texture = atlas}, quad);
+        list->AddQuad({.texture = atlas, .distanceField = Engine::DistanceField{}}, quad);
+    }
+    frame.overlay.AddQuad({.texture = picture, .grey = true}, quad);
+    return frame;
+}
+
+Frame OutlineFrame() {
+    Frame frame = EmptyFrame();
+    for (const bool throughWalls : {false, true}) {
+        frame.outlines.push_back(
+            {.meshes = {Triangle(MeshKind::Rigid), Triangle(MeshKind::Skinned)},
+             .width = 1.0f,
+             .throughWalls = throughWalls});
+    }
+    return frame;
+}
+
+Frame SkyFrame(const Asset<Texture>& panorama) {
+    Frame frame = EmptyFrame();
+    frame.sky = {.panorama = panorama};
+    return frame;
+}
+
+Frame EffectsFrame(float distortion) {
+    Frame frame = EmptyFrame();
+    frame.effects.vignette.intensity = 1.0f;
+    frame.effects.lensDistortion.intensity = distortion;
+    return frame;
+}
+
+}  // namespace
+
+std::vector<Frame> WarmUpFrames(ShaderFamily family) {
+    const auto picture = std::make_shared<Texture>(2, 2);
+    switch (family) {
+        case ShaderFamily::Meshes:
+            return {MeshFrame(nullptr), MeshFrame(picture)};
+        case ShaderFamily::Flats:
+            return {FlatFrame(picture)};
+        case ShaderFamily::Outlines:
+            return {OutlineFrame()};
+        case ShaderFamily::Sky:
+            return {SkyFrame(nullptr), SkyFrame(picture)};
+        case ShaderFamily::PostEffects:
+            return {EffectsFrame(0.0f), EffectsFrame(1.0f)};
+    }
+    return {};
+}
+
+}  // namespace Engine::Gl

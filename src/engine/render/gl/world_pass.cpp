@@ -1,0 +1,147 @@
+#include "engine/render/gl/world_pass.h"
+
+namespace Engine::Gl {
+namespace {
+
+/// The share of the depth buffer that is kept for the foreground, in front of all the world.
+constexpr float ForegroundDepth = 0.05f;
+
+void UseDepthOf(bool foreground) {
+    glDepthRangef(foreground ? 0.0f : ForegroundDepth, foreground ? ForegroundDepth : 1.0f);
+}
+
+void Enable(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void SendPose(const Program& program, const Frame& frame, const PosedMesh& posed) {
+    if (posed.skinned) {
+        program.SetJoints(
+            std::span(frame.joints)
+                .subspan(posed.firstJoint, posed.mesh->Data().inverseBindPoses.size()));
+    } else {
+        program.Set(Uniform::Model, posed.toWorld);
+    }
+}
+
+}  // namespace
+
+WorldPass::WorldPass(ProgramCache& programs, GpuCache& cache)
+    : _programs(programs), _cache(cache), _flats(programs, cache) {}
+
+void WorldPass::Draw(const Frame& frame) {
+    const float fogLength = frame.fogRange.y - frame.fogRange.x;
+    _uniforms = {frame.view->ViewProjection(), frame.view->Eye(), frame.background,
+                 fogLength > 0.0f ? Vec2(frame.fogRange.x, 1.0f / fogLength) : Vec2::Zero};
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    for (const MeshDraw& draw : frame.opaque) {
+        DrawMesh(frame, draw);
+    }
+    UseDepthOf(false);
+    glDepthMask(GL_FALSE);
+    if (frame.sky) {
+        DrawSky(*frame.sky, *frame.view);
+    }
+
+    glEnable(GL_BLEND);
+    _flats.Begin(frame.flats, _uniforms);
+    for (const MeshDraw& draw : frame.blended) {
+        _flats.DrawUpTo(draw.flatsBehind);
+        DrawMesh(frame, draw);
+        UseDepthOf(false);
+    }
+    _flats.DrawRest();
+
+    int count = 0;
+    for (const OutlineDraw& outline : frame.outlines) {
+        DrawOutline(frame, outline, count++ % 255 + 1);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void WorldPass::DrawMesh(const Frame& frame, const MeshDraw& draw) {
+    const Look& look = draw.look;
+    const Program& program =
+        _programs.Use(MeshShader, (look.texture ? Textured : 0u) | (draw.lightMap ? Baked : 0u) |
+                                      (draw.posed.skinned ? Skinned : 0u));
+    _uniforms.SendTo(program);
+    program.Set(Uniform::Color, look.color);
+    program.Set(Uniform::Emission, look.emission);
+    program.Set(Uniform::Glows, look.glows ? 1.0f : 0.0f);
+    program.Set(Uniform::VertexColor, look.vertexColor);
+    program.Set(Uniform::Coverage, look.blend == BlendMode::Additive ? 0.0f : 1.0f);
+    if (look.texture) {
+        program.Set(Uniform::UvTransform, look.uvTransform);
+        _cache.Bind(BaseUnit, look.texture, Sampling::Tiled);
+    }
+    if (draw.lightMap) {
+        _cache.Bind(LightMapUnit, draw.lightMap, Sampling::Exact);
+    } else {
+        SendPose(program, frame, draw.posed);
+        program.Set(Uniform::LightCube, draw.light);
+        program.Set(Uniform::RimColor, look.rim);
+    }
+
+    UseDepthOf(draw.foreground);
+    Enable(GL_CULL_FACE, !look.doubleSided);
+    glFrontFace(Determinant(draw.posed.toWorld) < 0.0f ? GL_CCW : GL_CW);
+    _cache.Bind(draw.posed.mesh);
+    const MeshPart& part = draw.posed.mesh->Data().parts[draw.part];
+    DrawIndices(part.firstIndex, part.indexCount);
+}
+
+void WorldPass::DrawSky(const SkyDraw& sky, const View& view) {
+    const Program& program = _programs.Use(SkyShader, sky.panorama ? Textured : 0u);
+    const std::array axes{view.Right() * view.HalfSize().x, view.Up() * view.HalfSize().y,
+                          view.Forward()};
+    program.Set(Uniform::ViewAxes, axes);
+    program.Set(Uniform::SkyColors, sky.colors);
+    program.Set(Uniform::Color, sky.tint);
+    if (sky.panorama) {
+        _cache.Bind(BaseUnit, sky.panorama, Sampling::Exact);
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void WorldPass::DrawOutline(const Frame& frame, const OutlineDraw& outline, int stencilValue) {
+    // Each pixel is taken once: by the silhouette, or else by the swollen hull around it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, stencilValue, 0xFF);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    glDisable(GL_CULL_FACE);
+    if (outline.throughWalls) {
+        glDepthRangef(ForegroundDepth, ForegroundDepth);
+    }
+    const bool filled = outline.throughWalls && outline.fill.a > 0.0f;
+    glColorMask(filled, filled, filled, filled);
+    DrawHulls(frame, outline, outline.fill, 0.0f);
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawHulls(frame, outline, outline.color, outline.width);
+
+    glDisable(GL_STENCIL_TEST);
+    UseDepthOf(false);
+}
+
+void WorldPass::DrawHulls(const Frame& frame, const OutlineDraw& outline, const Color& color,
+                          float width) {
+    for (const PosedMesh& posed : outline.meshes) {
+        const Program& program = _programs.Use(OutlineShader, posed.skinned ? Skinned : 0u);
+        _uniforms.SendTo(program);
+        SendPose(program, frame, posed);
+        program.Set(Uniform::Color, color);
+        program.Set(Uniform::Width,
+                    Vec2{width / float(frame.width), width / float(frame.height)} * 2.0f);
+        _cache.Bind(posed.mesh, true);
+        DrawIndices(0, posed.mesh->Data().indices.size());
+    }
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/frame.h"
+#include "engine/render/gl/flat_pass.h"
+
+namespace Engine::Gl {
+
+/// Draws a frame's 3-D part into the bound framebuffer: solids, sky, blended things, outlines.
+class WorldPass {
+public:
+    WorldPass(ProgramCache& programs, GpuCache& cache);
+
+    /// The frame must have a view.
+    void Draw(const Frame& frame);
+
+private:
+    void DrawMesh(const Frame& frame, const MeshDraw& draw);
+    void DrawSky(const SkyDraw& sky, const View& view);
+    void DrawOutline(const Frame& frame, const OutlineDraw& outline, int stencilValue);
+    void DrawHulls(const Frame& frame, const OutlineDraw& outline, const Color& color, float width);
+
+    ProgramCache& _programs;
+    GpuCache& _cache;
+    FlatPass _flats;
+    VertexArray _noVertices;
+    PassUniforms _uniforms;
+};
+
+}  // namespace Engine::Gl

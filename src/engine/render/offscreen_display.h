@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/quality.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// Draws the running game without a window or a display server, at the size that `Screen` has.
+class OffscreenDisplay {
+public:
+    /// Throws if there is no OpenGL ES 3 driver.
+    explicit OffscreenDisplay(Quality quality = Quality::Automatic);
+    ~OffscreenDisplay();
+
+    /// Returns once the picture is complete.
+    void Draw();
+    /// Draws, and hands the picture over: `Screenshot().SavePng(file)`.
+    Texture Screenshot();
+
+    /// Of the last picture.
+    std::size_t TriangleCount() const;
+    std::size_t MeshDrawCount() const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace Engine

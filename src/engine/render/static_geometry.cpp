@@ -1,0 +1,76 @@
+#include "engine/render/static_geometry.h"
+
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/lighting/baked_geometry.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
+
+namespace Engine {
+namespace {
+
+bool CanBake(const MeshRenderer& renderer) {
+    return renderer.IsEnabled() && !renderer.IsBaked() && renderer.GetMesh() &&
+           renderer.GetMesh()->Data().skin.empty() && renderer.Properties().IsEmpty() &&
+           !renderer.GetComponentInParent<Movable>();
+}
+
+}  // namespace
+
+void StaticGeometry::OnEnable() {
+    RenderWorld::Get().staticGeometry.push_back(this);
+}
+
+void StaticGeometry::OnDisable() {
+    std::erase(RenderWorld::Get().staticGeometry, this);
+    MarkBaked(false);
+    _renderers.clear();
+    _lights.clear();
+    _baked.reset();
+}
+
+BakedGeometry& StaticGeometry::Baked() {
+    if (_baked) {
+        return *_baked;
+    }
+    std::vector<StaticSurface> surfaces;
+    for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>()) {
+        if (CanBake(*renderer)) {
+            const Mesh& mesh = *renderer->GetMesh();
+            for (std::size_t part = 0; part < mesh.Data().parts.size(); ++part) {
+                surfaces.emplace_back(mesh, part, renderer->GetTransform().LocalToWorld(),
+                                      renderer->MaterialOf(part));
+            }
+            _renderers.emplace_back(renderer);
+        }
+    }
+    std::vector<Lamp> lamps;
+    for (Light* light : RenderWorld::Get().lights) {
+        if (light->isStatic && !light->IsBaked() &&
+            &light->GetObject().GetScene() == &GetObject().GetScene()) {
+            lamps.push_back(light->ToLamp());
+            _lights.emplace_back(light);
+        }
+    }
+    const Atmosphere& atmosphere = Environment::Current();
+    const AmbientLight ambient{ToEnergy(atmosphere.ambientAbove),
+                               ToEnergy(atmosphere.ambientBelow)};
+    _baked = std::make_shared<BakedGeometry>(surfaces, std::move(lamps), ambient, _wallHeight);
+    MarkBaked(true);
+    return *_baked;
+}
+
+void StaticGeometry::MarkBaked(bool isBaked) {
+    for (const Handle<MeshRenderer>& renderer : _renderers) {
+        if (renderer) {
+            renderer->_isBaked = isBaked;
+        }
+    }
+    for (const Handle<Light>& light : _lights) {
+        if (light) {
+            light->_isBaked = isBaked;
+        }
+    }
+}
+
+}  // namespace Engine
