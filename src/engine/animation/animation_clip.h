@@ -34,6 +34,8 @@ struct AnimationTrack {
         Ease ease = Ease::Linear;  ///< Of the way that leads to this key.
     };
 
+    static Value Mix(const Value& from, const Value& to, float t, bool isQuaternion);
+
     Value Sample(float time) const;
     /// `{"target": "Panel", "property": "Scale", "keys": [[0, 0.5], [0.3, 1, "OutBack"]]}`
     void Describe(Fields& fields);

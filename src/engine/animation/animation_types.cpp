@@ -1,11 +1,12 @@
 #include "engine/animation/animation_types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/type_table.h"
 
 namespace Engine {
 
 void RegisterAnimationTypes(TypeTable& types) {
-    types.Add<>();
+    types.Add<Animator>();
 }
 
 }  // namespace Engine

@@ -40,8 +40,8 @@ public:
         std::string name;
         AnimatorId id;
         std::string modelClip;  ///< An animation of the animator's model, if there is no `clip`.
-        Asset<AnimationClip> clip;  ///< With neither, the state holds the pose for `length`.
-        float length = 0.0f;
+        Asset<AnimationClip> clip;  ///< With neither, the state shows the pose at rest.
+        float length = 0.0f;        ///< Seconds, of a state without a clip.
         bool loops = false;
         float speed = 1.0f;
         int speedParameter = -1;   ///< A float that multiplies the speed.

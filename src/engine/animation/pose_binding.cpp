@@ -1,0 +1,143 @@
+#include "engine/animation/pose_binding.h"
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
+
+namespace Engine {
+namespace {
+
+using Value = AnimationTrack::Value;
+
+Value ToValue(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Value ToValue(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Value ToValue(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+Vec3 ToVector(const Value& value) {
+    return {value[0], value[1], value[2]};
+}
+
+}  // namespace
+
+PoseBinding::PoseBinding(SceneObject& root, const std::vector<Asset<AnimationClip>>& clips)
+    : _clips(clips.size()) {
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (clips[i]) {
+            for (const AnimationTrack& track : clips[i]->tracks) {
+                _clips[i].push_back({&track, SlotFor(root, track)});
+            }
+        }
+    }
+}
+
+void PoseBinding::BeginBlend() {
+    for (Slot& slot : _slots) {
+        slot.kept = slot.shown;
+    }
+}
+
+void PoseBinding::Show(int clip, float time, float weight) {
+    for (Slot& slot : _slots) {
+        slot.wanted = slot.rest;
+    }
+    for (const auto& [track, slot] : _clips[clip]) {
+        const Value value = track->Sample(time);
+        const bool isEuler = track->property == AnimatedProperty::Rotation && !track->isQuaternion;
+        _slots[slot].wanted = isEuler ? ToValue(Quat::Euler(ToVector(value))) : value;
+    }
+    const bool mustWrite = std::exchange(_isInvalid, false);
+    for (Slot& slot : _slots) {
+        if (weight < 1.0f) {
+            const bool isRotation = slot.property == AnimatedProperty::Rotation;
+            slot.wanted = AnimationTrack::Mix(slot.kept, slot.wanted, weight, isRotation);
+        }
+        if (slot.object && (mustWrite || slot.wanted != slot.shown)) {
+            Write(slot);
+            slot.shown = slot.wanted;
+        }
+    }
+}
+
+std::size_t PoseBinding::SlotFor(SceneObject& root, const AnimationTrack& track) {
+    SceneObject* object = root.Find(track.target);
+    if (!object) {
+        throw DataError(Format("a clip moves \"{0}\", which is not there", track.target))
+            .At(root.Path());
+    }
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].object == object && _slots[i].property == track.property) {
+            return i;
+        }
+    }
+    const Value rest = Read(*object, track.property);
+    _slots.push_back({object, track.property, rest, rest, rest, rest});
+    return _slots.size() - 1;
+}
+
+Value PoseBinding::Read(const SceneObject& object, AnimatedProperty property) {
+    const Transform& transform = object.GetTransform();
+    switch (property) {
+        case AnimatedProperty::Position:
+            return ToValue(transform.LocalPosition());
+        case AnimatedProperty::Offset:
+            break;
+        case AnimatedProperty::Rotation:
+            return ToValue(transform.LocalRotation());
+        case AnimatedProperty::Scale:
+            return ToValue(transform.LocalScale());
+        case AnimatedProperty::Active:
+            return {object.IsActiveSelf() ? 1.0f : 0.0f};
+        case AnimatedProperty::Alpha: {
+            const auto* group = object.GetComponent<CanvasGroup>();
+            return {group ? group->Alpha() : object.RequireComponent<Graphic>().Alpha()};
+        }
+        case AnimatedProperty::Color:
+            return ToValue(object.RequireComponent<Graphic>().GetColor());
+        case AnimatedProperty::Fill:
+            return {object.RequireComponent<Image>().FillAmount()};
+    }
+    return {};
+}
+
+void PoseBinding::Write(const Slot& slot) {
+    SceneObject& object = *slot.object;
+    Transform& transform = object.GetTransform();
+    const Value& value = slot.wanted;
+    switch (slot.property) {
+        case AnimatedProperty::Position:
+            transform.SetLocalPosition(ToVector(value));
+            break;
+        case AnimatedProperty::Offset:
+            transform.SetLocalPosition(transform.LocalPosition() + ToVector(value) -
+                                       ToVector(slot.shown));
+            break;
+        case AnimatedProperty::Rotation:
+            transform.SetLocalRotation(Quat{value[0], value[1], value[2], value[3]}.Normalized());
+            break;
+        case AnimatedProperty::Scale:
+            transform.SetLocalScale(ToVector(value));
+            break;
+        case AnimatedProperty::Active:
+            object.SetActive(value[0] >= 0.5f);
+            break;
+        case AnimatedProperty::Alpha:
+            if (auto* group = object.GetComponent<CanvasGroup>()) {
+                group->SetAlpha(value[0]);
+            } else {
+                object.RequireComponent<Graphic>().SetAlpha(Clamp01(value[0]));
+            }
+            break;
+        case AnimatedProperty::Color:
+            object.RequireComponent<Graphic>().SetColor({value[0], value[1], value[2], value[3]});
+            break;
+        case AnimatedProperty::Fill:
+            object.RequireComponent<Image>().SetFillAmount(value[0]);
+            break;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+/// Ties the tracks of an animator's clips to the objects under it. What a clip does not drive shows
+/// its value at rest, and a value that has not changed is not written again, so that tweens can
+/// move whatever the current state holds still.
+class PoseBinding {
+public:
+    /// Throws if a track names an object that is not there. Clips may be null.
+    PoseBinding(SceneObject& root, const std::vector<Asset<AnimationClip>>& clips);
+
+    /// Keeps the pose that is shown now as the one to blend from.
+    void BeginBlend();
+    /// `weight` runs from 0, the kept pose, to 1, the clip alone.
+    void Show(int clip, float time, float weight);
+    /// Something else may have moved the objects: the next pose is written whole.
+    void Invalidate() { _isInvalid = true; }
+
+private:
+    using Value = AnimationTrack::Value;
+
+    struct Slot {
+        Handle<SceneObject> object;
+        AnimatedProperty property;
+        Value rest;
+        Value shown;
+        Value kept;
+        Value wanted;
+    };
+
+    struct BoundTrack {
+        const AnimationTrack* track;
+        std::size_t slot;
+    };
+
+    std::size_t SlotFor(SceneObject& root, const AnimationTrack& track);
+    static Value Read(const SceneObject& object, AnimatedProperty property);
+    static void Write(const Slot& slot);
+
+    std::vector<Slot> _slots;
+    std::vector<std::vector<BoundTrack>> _clips;
+    bool _isInvalid = false;
+};
+
+}  // namespace Engine

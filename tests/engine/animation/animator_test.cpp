@@ -1,0 +1,91 @@
+#include "engine/animation/animator.h"
+
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using Testing::IsNear;
+
+struct Ear final : Component, IAnimationEventListener {
+    void OnAnimationEvent(const std::string& name) override { heard += name + " "; }
+
+    std::string heard;
+};
+
+constexpr const char* Lift = R"({"children": [{"name": "Car"}], "components": {"Animator": {
+    "controller": {
+        "floats": {"Pace": 2}, "bools": {"IsBusy": false}, "triggers": ["Call"],
+        "states": {
+            "Parked": {},
+            "Rise": {"speedParameter": "Pace", "events": [{"name": "Ding", "time": 1.5}], "clip":
+                {"tracks": [{"target": "Car", "property": "Position", "keys": [[0, 0], [2, [0, 8, 0]]]}]}},
+            "Hum": {"loop": true, "length": 0.5, "events": [{"name": "Tick", "time": 0}]}},
+        "transitions": [
+            {"to": "Rise", "when": ["Call", "!IsBusy"]},
+            {"from": "Rise", "to": "Hum", "blend": 1}]}}}})";
+
+class AnimatorTest : public Testing::EngineTest {};
+
+TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionWhichPlaysBlendsAndRaisesEvents) {
+    SceneObject& lift = Spawn(Lift);
+    const Ear& ear = lift.AddComponent<Ear>();
+    Animator& animator = lift.RequireComponent<Animator>();
+    const Transform& car = lift.Find("Car")->GetTransform();
+    EXPECT_EQ(animator.EventTime("Ding"), 1.5f);
+
+    animator.SetBool("IsBusy", true);
+    animator.SetTrigger("Call");
+    animator.SetTrigger("Unknown");
+    RunSeconds(1.0);
+    EXPECT_EQ(animator.CurrentState().id, AnimatorId("Parked"));
+
+    animator.SetBool("IsBusy", false);
+    RunSeconds(0.5);
+    EXPECT_NEAR(car.Position().y, 4.0f, 0.01f);
+    EXPECT_EQ(animator.CurrentState().length, 1.0f);
+    RunSeconds(1.25);
+    EXPECT_NEAR(car.Position().y, 2.0f, 0.2f);
+    EXPECT_EQ(ear.heard, "Ding Tick Tick ");
+}
+
+TEST_F(AnimatorTest, ReactivationRestoresTheDefaults) {
+    SceneObject& lift = Spawn(Lift);
+    Animator& animator = lift.RequireComponent<Animator>();
+    animator.SetFloat("Pace", 0.0f);
+    animator.Play("Rise", 0, 0.5f);
+    RunFrames();
+    EXPECT_EQ(lift.Find("Car")->GetTransform().Position().y, 4.0f);
+
+    lift.SetActive(false);
+    lift.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(animator.GetFloat("Pace"), 2.0f);
+    EXPECT_EQ(lift.Find("Car")->GetTransform().Position().y, 0.0f);
+}
+
+TEST_F(AnimatorTest, AModelsClipMovesItsSkeletonUntilTheAnimatorIsStopped) {
+    SceneObject& runner = Spawn(R"({"template": "models/characters/janitor.glb", "components": {
+        "Animator": {"model": "models/characters/janitor.glb",
+                     "controller": {"states": {"Run": {"loop": true}}}}}})");
+    Animator& animator = runner.RequireComponent<Animator>();
+    const Transform& foot = *animator.GetBone(HumanoidBone::LeftFoot);
+    EXPECT_LT(foot.Position().x, 0.0f);
+
+    float back = 0.0f;
+    float front = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        back = std::min(back, foot.Position().z);
+        front = std::max(front, foot.Position().z);
+    }
+    EXPECT_GT(front - back, 0.4f);
+
+    const Vec3 frozen = foot.Position();
+    animator.SetSpeed(0.0f);
+    RunSeconds(0.2);
+    EXPECT_THAT(foot.Position(), IsNear(frozen, 1e-5f));
+}
+
+}  // namespace
+}  // namespace Engine
