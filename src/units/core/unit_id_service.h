@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/core/signal.h"
+#include "units/core/unit_id.h"
+
+namespace Game {
+
+class IUnitPresenter;
+
+/// The table of the live units of both roles. It hands out their ids and owns their presenters.
+class UnitIdService {
+public:
+    UnitId GetNextId() { return {_unitId++}; }
+    /// Does nothing if the unit's id is there already.
+    void Add(std::shared_ptr<IUnitPresenter> unit);
+    /// Null for an unknown id.
+    IUnitPresenter* TryGet(UnitId id) const;
+    /// Hands the presenter over to the caller; null for an unknown id.
+    std::shared_ptr<IUnitPresenter> Remove(UnitId id);
+
+    Engine::Signal<UnitId> OnAdded;
+    Engine::Signal<UnitId> OnRemoved;  ///< The unit can still be looked up.
+
+private:
+    std::map<UnitId, std::shared_ptr<IUnitPresenter>> _units;
+    std::uint32_t _unitId = 0;
+};
+
+}  // namespace Game
