@@ -7,6 +7,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text/text.h"
 #include "engine/core/log.h"
+#include "engine/render/render_world.h"
 
 namespace Engine {
 namespace {
@@ -25,7 +26,9 @@ bool IsSeen(const Graphic& graphic, const CanvasState& state) {
 
 }  // namespace
 
-CanvasSystem::CanvasSystem() = default;
+CanvasSystem::CanvasSystem() {
+    RenderWorld::Get().OnDrawOverlay.Subscribe(this, &CanvasSystem::Draw);
+}
 
 SceneObject* CanvasSystem::HitTest(Vec2 pixel) const {
     const std::vector<Shown> shown = ShownGraphics();

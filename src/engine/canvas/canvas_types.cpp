@@ -14,13 +14,14 @@
 #include "engine/canvas/layout/safe_area_fitter.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/text/text.h"
+#include "engine/canvas/text/world_text.h"
 #include "engine/scene/type_table.h"
 
 namespace Engine {
 
 void RegisterCanvasTypes(TypeTable& types) {
     types.Add<Canvas, RectTransform, CanvasGroup, Mask>();
-    types.Add<Image, TouchArea, Text, Font>();
+    types.Add<Image, TouchArea, Text, WorldText, Font>();
     types.Add<RowLayout, ColumnLayout, GridLayout, SafeAreaFitter>();
     types.Add<PlainButton, CheckBox, TextInput, EventTrigger, ScrollArea, Joystick>();
 }

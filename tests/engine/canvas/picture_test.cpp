@@ -1,0 +1,122 @@
+#include "canvas_test.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/offscreen_display.h"
+
+namespace Engine {
+namespace {
+
+class CanvasPicture : public Testing::CanvasTest {
+public:
+    void Look() { _picture = _display.Screenshot(); }
+
+    /// From the bottom left.
+    Vec3 At(int x, int y) const {
+        const auto texel = _picture.Texels().subspan(((719 - y) * 1280 + x) * 4);
+        return {float(texel[0]), float(texel[1]), float(texel[2])};
+    }
+
+    int CountOf(Vec3 color) const {
+        int count = 0;
+        for (int i = 0; i < 1280 * 720; ++i) {
+            count += Distance(At(i % 1280, i / 1280), color) < 8.0f ? 1 : 0;
+        }
+        return count;
+    }
+
+    static constexpr Vec3 Red{255, 0, 0};
+    static constexpr Vec3 Blue{0, 0, 255};
+    static constexpr Vec3 White{255, 255, 255};
+    SceneObject& ground = Show(R"({"components": {"Image": {"color": "#0000ff"}}})");
+
+private:
+    OffscreenDisplay _display;
+    Texture _picture{1, 1};
+};
+
+TEST_F(CanvasPicture, AFilledImageShowsItsShare) {
+    const struct {
+        std::string fill;
+        Vec2 inside;
+        Vec2 outside;
+    } cases[] = {{"Right", {-40, 0}, {40, 0}},        {"Left", {40, 0}, {-40, 0}},
+                 {"Up", {0, -40}, {0, 40}},           {"Down", {0, 40}, {0, -40}},
+                 {"Clockwise", {20, 20}, {-20, 20}}, {"Anticlockwise", {-20, 20}, {20, 20}}};
+    for (const auto& [fill, inside, outside] : cases) {
+        SceneObject& image = Show(R"({"components": {"RectTransform": {},
+            "Image": {"color": "#ff0000", "fillAmount": 0.75, "fill": ")" + fill + R"("}}})");
+        Look();
+        EXPECT_EQ(CountOf(Red), 7500) << fill;
+        EXPECT_EQ(At(640 + int(inside.x), 360 + int(inside.y)), Red) << fill;
+        EXPECT_EQ(At(640 + int(outside.x), 360 + int(outside.y)), Blue) << fill;
+        image.SetActive(false);
+    }
+}
+
+TEST_F(CanvasPicture, SlicesMasksGroupsAndGreyApply) {
+    Show(R"({"children": [
+        {"components": {"RectTransform": {"anchor": "bottom-left", "size": [600, 200]},
+                        "Image": {"sprite": "pictures/ui/rounded.png"}}},
+        {"components": {"RectTransform": {"anchor": "top-left", "size": [30, 20]}, "Mask": {}},
+         "children": [{"components": {"RectTransform": {}, "Image": {"color": "#ff0000"}}}]},
+        {"components": {"RectTransform": {"anchor": "top-right"}, "CanvasGroup": {"alpha": 0.5}},
+         "children": [{"components": {"Image": {}}}]},
+        {"components": {"RectTransform": {}, "Image": {"color": "#ff0000", "grey": true}}}]})");
+    Look();
+
+    EXPECT_EQ(At(1, 1), Blue);
+    EXPECT_EQ(At(8, 8), White) << "the corner has kept its size";
+    EXPECT_EQ(CountOf(Red), 30 * 20);
+    EXPECT_THAT(At(1250, 700), Testing::IsNear(Vec3{128, 128, 255}, 3.0f));
+    EXPECT_NEAR(At(640, 360).x, At(640, 360).z, 1.0f);
+}
+
+TEST_F(CanvasPicture, TextStaysSharpWhenEnlargedAndHasItsOutline) {
+    Show(R"({"scale": 10, "components": {"RectTransform": {}, "Text": {"text": "I", "size": 40,
+        "outline": 0.1, "outlineColor": "#ff0000"}}})");
+    Look();
+
+    int outline = 0;
+    int blurred = 0;
+    for (int x = 0; x < 1280; ++x) {
+        const Vec3 color = At(x, 360);
+        outline += color == Red ? 1 : 0;
+        blurred += color != Red && color != White && color != Blue ? 1 : 0;
+    }
+    EXPECT_EQ(At(640, 360), White);
+    EXPECT_NEAR(outline, 2 * 40, 8);
+    EXPECT_LE(blurred, 8);
+}
+
+TEST_F(CanvasPicture, TextInTheWorldReadsFromItsFront) {
+    ground.SetActive(false);
+    Spawn(R"({"components": {"Camera": {}}})");
+    Spawn(R"({"position": [0, 0, 2], "rotation": [0, 180, 0], "components": {"WorldText": {
+        "text": "<color=#ff0000>I</color>", "align": "left", "size": 0.4}}})");
+    Look();
+
+    const auto redBetween = [&](int left, int right) {
+        int count = 0;
+        for (int x = left; x < right; ++x) {
+            count += Distance(At(x, 360), Red) < 60.0f ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(redBetween(0, 640), 10);
+    EXPECT_EQ(redBetween(640, 1280), 0);
+}
+
+TEST_F(CanvasPicture, EveryPartOfTheKitLoadsAndDrawsInAFewBatches) {
+    const std::vector<std::string> parts = Content::Get().List("templates/ui/kit");
+    ASSERT_FALSE(parts.empty());
+    for (const std::string& path : parts) {
+        SceneObject& part = Template(path).Instantiate(&canvas.GetTransform());
+        RunFrames();
+        DrawList list;
+        CanvasSystem::Get().Draw(list);
+        EXPECT_LE(list.Batches().size(), 6u) << path;
+        part.SetActive(false);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
