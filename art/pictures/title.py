@@ -50,7 +50,7 @@ def logo():
     p.path("M86 52 C50 58 42 112 84 124 C100 128 114 122 121 112 C88 116 70 80 86 52 Z")
     p.fill(("#fffbe0", "#ffd45c"), soften=2)
     p.context.set_operator(cairo.OPERATOR_DEST_OVER)
-    p.box(100, 100, 440, 170).fill(INK)
+    p.box(150, 90, 420, 100).box(90, 180, 550, 90).fill(INK)
     p.outline(10, drop=4)
     p.outline(3, colour=VIOLET[1])
     p.shadow(8, 4)
@@ -129,9 +129,9 @@ def backdrop():
             p.fill(("#5a48b0d0", "#33267ad0"))
     skyline(p, rng, 600, (130, 290), ("#382a86", "#56389e"), 0.05)
     skyline(p, rng, 660, (150, 250), ("#281d68", "#3a2880"), 0.08)
-    for x, width, height, awning in [(-10, 250, 215, "#7a2f6a"), (250, 260, 185, "#25628a"),
-                                     (520, 270, 170, "#7a2f6a"), (800, 280, 182, "#2a6a68"),
-                                     (1390, 230, 200, "#25628a")]:
+    for x, width, height, awning in [(-10, 260, 215, "#7a2f6a"), (250, 270, 185, "#25628a"),
+                                     (520, 280, 170, "#7a2f6a"), (800, 290, 182, "#2a6a68"),
+                                     (1380, 240, 200, "#25628a")]:
         shop_front(p, x, width, height, awning)
     p.box(1090, 420, 290, 240).fill(("#2f2372", "#1a1348"))
     p.box(1080, 406, 310, 20, 5).fill("#44359a")

@@ -8,7 +8,8 @@ namespace Game {
 Engine::Task GameLoader::Load() {
     const float earliestEnd = Engine::Time::Now() + MIN_LOADING_TIME;
     const auto load = Engine::Scenes::Load(INITIAL_SCENE, Engine::LoadMode::Additive);
-    co_await Engine::WaitUntil([&] { return load->IsDone() && Engine::Time::Now() >= earliestEnd; });
+    co_await Engine::WaitUntil(
+        [&] { return load->IsDone() && Engine::Time::Now() >= earliestEnd; });
     _isFinished = load->Error().empty();
 }
 

@@ -21,8 +21,9 @@ TEST_F(CanvasLayout, PlacesRectanglesByAnchorSizeAndMargins) {
         EXPECT_THAT(PlaceOf(element), Spans(place.min.x, place.min.y, place.max.x, place.max.y))
             << fields;
     }
-    EXPECT_THAT(Testing::ErrorOf([&] { Show(R"({"components": {"RectTransform": {"anchor": "up"}}})"); }),
-                testing::HasSubstr("RectTransform.anchor"));
+    EXPECT_THAT(
+        Testing::ErrorOf([&] { Show(R"({"components": {"RectTransform": {"anchor": "up"}}})"); }),
+        testing::HasSubstr("RectTransform.anchor"));
 }
 
 TEST_F(CanvasLayout, FollowsTheScreenAndItsSafeAreaAtOnceEvenWhileHidden) {
@@ -96,7 +97,8 @@ TEST_F(CanvasLayout, RowsColumnsAndGridsPlaceTheirActiveChildren) {
     SceneObject& column = show(R"("ColumnLayout": {"align": "top-left", "padding": 8})");
     EXPECT_THAT(PlaceOf(*column.Find("B")), Spans(8, 242, 58, 292));
 
-    SceneObject& grid = show(R"("GridLayout": {"cellSize": 190, "spacing": 20, "fitHeight": true})");
+    SceneObject& grid =
+        show(R"("GridLayout": {"cellSize": 190, "spacing": 20, "fitHeight": true})");
     EXPECT_THAT(PlaceOf(*grid.Find("B")), Spans(210, 210, 400, 400));
     EXPECT_THAT(PlaceOf(*grid.Find("C")), Spans(0, 0, 190, 190));
     grid.Find("C")->SetActive(false);

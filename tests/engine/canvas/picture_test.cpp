@@ -38,12 +38,13 @@ TEST_F(CanvasPicture, AFilledImageShowsItsShare) {
         std::string fill;
         Vec2 inside;
         Vec2 outside;
-    } cases[] = {{"Right", {-40, 0}, {40, 0}},        {"Left", {40, 0}, {-40, 0}},
-                 {"Up", {0, -40}, {0, 40}},           {"Down", {0, 40}, {0, -40}},
+    } cases[] = {{"Right", {-40, 0}, {40, 0}},       {"Left", {40, 0}, {-40, 0}},
+                 {"Up", {0, -40}, {0, 40}},          {"Down", {0, 40}, {0, -40}},
                  {"Clockwise", {20, 20}, {-20, 20}}, {"Anticlockwise", {-20, 20}, {20, 20}}};
     for (const auto& [fill, inside, outside] : cases) {
         SceneObject& image = Show(R"({"components": {"RectTransform": {},
-            "Image": {"color": "#ff0000", "fillAmount": 0.75, "fill": ")" + fill + R"("}}})");
+            "Image": {"color": "#ff0000", "fillAmount": 0.75, "fill": ")" +
+                                  fill + R"("}}})");
         Look();
         EXPECT_EQ(CountOf(Red), 7500) << fill;
         EXPECT_EQ(At(640 + int(inside.x), 360 + int(inside.y)), Red) << fill;

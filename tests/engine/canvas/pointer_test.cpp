@@ -34,7 +34,8 @@ public:
 
     template <class T>
     T& ShowPart(const std::string& name) {
-        return Show(R"({"template": "templates/ui/kit/)" + name + R"(.json"})").RequireComponent<T>();
+        return Show(R"({"template": "templates/ui/kit/)" + name + R"(.json"})")
+            .RequireComponent<T>();
     }
 };
 

@@ -55,7 +55,8 @@ TEST_F(CanvasText, WrapsAtWordsAndShrinksRatherThanOverflowOrSplitOne) {
 }
 
 TEST_F(CanvasText, EveryScriptHasGlyphsAndRightToLeftLinesAreTurnedRound) {
-    for (const char* text : {"Größe ışğ Việt", "Привет", "Ελλάδα", "مرحبا", "שלום", "สวัสดี", "नमस्ते"}) {
+    for (const char* text :
+         {"Größe ışğ Việt", "Привет", "Ελλάδα", "مرحبا", "שלום", "สวัสดี", "नमस्ते"}) {
         EXPECT_THAT(GlyphsOf(text), testing::Each(testing::Ne(0u))) << text;
     }
     const auto glyph = [](const char* letter) { return GlyphsOf(letter).at(0); };
@@ -65,8 +66,9 @@ TEST_F(CanvasText, EveryScriptHasGlyphsAndRightToLeftLinesAreTurnedRound) {
 }
 
 TEST_F(CanvasText, ARectangleCanFollowItsText) {
-    Text& text = Show(R"({"components": {"RectTransform": {}, "Text": {"text": "1", "fitWidth": true}}})")
-                     .RequireComponent<Text>();
+    Text& text =
+        Show(R"({"components": {"RectTransform": {}, "Text": {"text": "1", "fitWidth": true}}})")
+            .RequireComponent<Text>();
     const float narrow = text.GetRectTransform().Size().x;
     text.SetText("1 000 000");
 

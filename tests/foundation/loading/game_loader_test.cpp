@@ -30,8 +30,11 @@ public:
 TEST_F(GameLoaderTest, TheLoadingSceneFillsItsBarAndGivesWayToMain) {
     Scenes::Load(0);
     ASSERT_TRUE(RunUntil([] { return Scenes::Find("LoadGame"); }));
-    const auto& fill =
-        Scenes::Find("LoadGame")->Roots()[0]->GetObject().Find("Fill")->RequireComponent<Engine::Image>();
+    const auto& fill = Scenes::Find("LoadGame")
+                           ->Roots()[0]
+                           ->GetObject()
+                           .Find("Fill")
+                           ->RequireComponent<Engine::Image>();
 
     ASSERT_TRUE(RunUntil([&] { return fill.FillAmount() > 0.4f; }));
     EXPECT_LT(fill.FillAmount(), 0.5f);
@@ -59,7 +62,8 @@ TEST_F(GameLoaderTest, WaitOperationsHoldTheNextSceneBack) {
 }
 
 TEST_F(GameLoaderTest, TheAdditiveLoaderLeavesItsOwnSceneLoaded) {
-    Engine::Content::Get().Add("scenes/load_game.json", R"({"components": {"AdditiveGameLoader": {}}})");
+    Engine::Content::Get().Add("scenes/load_game.json",
+                               R"({"components": {"AdditiveGameLoader": {}}})");
     Scenes::Load(0);
     RunSeconds(1);
     EXPECT_NE(Scenes::Find("Main"), nullptr);
