@@ -31,8 +31,8 @@ public:
     bool LiesOnSurface() const override { return true; }
 
 private:
-    float _radius = 0.55f;
-    float _opacity = 0.6f;
+    float _radius = 0.65f;
+    float _opacity = 0.7f;
 };
 
 }  // namespace Engine

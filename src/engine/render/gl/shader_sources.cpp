@@ -114,11 +114,14 @@ void main() {
 )"};
 
 const ShaderSource OutlineShader{R"(
+uniform vec3 uEye;
 uniform vec2 uWidth;  // In clip space, along x and y.
 
 void main() {
     mat4x3 toWorld = ObjectToWorld();
-    vec4 clip = uViewProjection * vec4(toWorld * vec4(aPosition, 1.0), 1.0);
+    vec3 world = toWorld * vec4(aPosition, 1.0);
+    // A little nearer, or the floor or wall that the thing touches would cut into its line.
+    vec4 clip = uViewProjection * vec4(mix(world, uEye, 0.03), 1.0);
     vec4 along = uViewProjection * vec4(normalize(toWorld * vec4(aSmoothNormal, 0.0)), 0.0);
     vec2 outward = (along.xy * clip.w - clip.xy * along.w) * uWidth.yx;
     clip.xy += outward / max(length(outward), 1e-9) * uWidth * clip.w;

@@ -29,6 +29,15 @@ bool IsPlainColor(const Material& material) {
            !material.Has(MaterialProperty::EmissionColor);
 }
 
+/// A lamp shines through its own shade and bracket: the small faces right next to it.
+bool IsFitting(const Facet& facet, std::span<const Lamp> lamps) {
+    constexpr float Reach = 0.85f;
+    constexpr float LargestFace = 1.0f;  // Square metres.
+    return facet.area < LargestFace && std::any_of(lamps.begin(), lamps.end(), [&](const Lamp& lamp) {
+        return Largest(Max(facet.bounds.max - lamp.position, lamp.position - facet.bounds.min)) < Reach;
+    });
+}
+
 std::optional<Bounds> BoundsOf(std::span<const StaticSurface> surfaces) {
     std::optional<Bounds> bounds;
     for (const StaticSurface& surface : surfaces) {
@@ -58,6 +67,9 @@ LightField TraceLight(std::span<const StaticSurface> surfaces, std::vector<Lamp>
             continue;
         }
         for (const Facet& facet : surface.facets) {
+            if (IsFitting(facet, lamps)) {
+                continue;
+            }
             for (const auto& [a, b, c] : facet.triangles) {
                 shadows.AddTriangle(surface.vertices[a].position, surface.vertices[b].position,
                                     surface.vertices[c].position);

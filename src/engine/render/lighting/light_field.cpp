@@ -11,8 +11,8 @@ namespace {
 
 constexpr float ProbeSpacing = 0.5f;
 constexpr float ProbeHeight = 1.3f;
-/// A lamp shines through its own shade and bracket, which lie within this many metres of it.
-constexpr float FittingRadius = 0.4f;
+/// Metres round a lamp in which nothing stops its light: it may lie in the voxels of its wall.
+constexpr float LampSlack = 0.2f;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ LightField::LightField(std::vector<Lamp> lamps, const AmbientLight& ambient, Sha
             LightCube& probe = _probes.emplace_back();
             for (const Lamp& lamp : _lamps) {
                 if (lamp.Reach(position) > 0.0f &&
-                    _shadows.IsClear(position, lamp.position, 0.0f, FittingRadius)) {
+                    _shadows.IsClear(position, lamp.position, 0.0f, LampSlack)) {
                     lamp.AddTo(probe, position);
                 }
             }
@@ -62,7 +62,7 @@ Vec3 LightField::OnSurface(std::span<const Lamp> lamps, Vec3 point, Vec3 normal,
         const Vec3 toLamp = lamp.position - point;
         const float cosine = Dot(normal, toLamp) / (toLamp.Length() + 1e-4f);
         const float facing = (cosine + Wrap) / (1.0f + Wrap);
-        if (facing > 0.0f && _shadows.IsClear(lifted, lamp.position, slack, FittingRadius)) {
+        if (facing > 0.0f && _shadows.IsClear(lifted, lamp.position, slack, LampSlack)) {
             direct += lamp.energy * (reach * facing);
         }
     }
