@@ -26,8 +26,4 @@ double FramePacer::Wait(int framesPerSecond) {
     return _last - before;
 }
 
-void FramePacer::Restart() {
-    *this = FramePacer();
-}
-
 }  // namespace Engine

@@ -10,8 +10,6 @@ public:
     /// Sleeps until the next frame is due and returns the seconds since the last call. A frame that
     /// is late is not made up for with a burst of short ones.
     double Wait(int framesPerSecond);
-    /// Forgets the time since the last frame, after a pause.
-    void Restart();
 
 private:
     double _last;  ///< Seconds on the steady clock.

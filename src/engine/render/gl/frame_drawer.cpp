@@ -1,6 +1,9 @@
 #include "engine/render/gl/frame_drawer.h"
 
 #include <string_view>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/gl/warm_up_frames.h"
 
@@ -34,6 +37,12 @@ FrameDrawer::FrameDrawer(Quality quality)
                                             : quality == Quality::Smooth) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+#ifdef __GLIBC__
+    // A software rasteriser frees and takes megabytes in every frame. Handing them back to the
+    // system each time would make it four times slower.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
 }
 
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {

@@ -33,9 +33,13 @@ bool IsPlainColor(const Material& material) {
 bool IsFitting(const Facet& facet, std::span<const Lamp> lamps) {
     constexpr float Reach = 0.85f;
     constexpr float LargestFace = 1.0f;  // Square metres.
-    return facet.area < LargestFace && std::any_of(lamps.begin(), lamps.end(), [&](const Lamp& lamp) {
-        return Largest(Max(facet.bounds.max - lamp.position, lamp.position - facet.bounds.min)) < Reach;
-    });
+    return facet.area < LargestFace &&
+           std::any_of(
+               lamps.begin(), lamps.end(),
+               [&](const Lamp& lamp) {
+                   return Largest(Max(facet.bounds.max - lamp.position,
+                                      lamp.position - facet.bounds.min)) < Reach;
+               });
 }
 
 std::optional<Bounds> BoundsOf(std::span<const StaticSurface> surfaces) {

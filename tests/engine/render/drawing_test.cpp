@@ -1,0 +1,254 @@
+#include "engine/canvas/screen.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/render_world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/volume.h"
+#include "support/picture_test.h"
+
+namespace Engine {
+namespace {
+
+using Testing::IsColor;
+
+/// The camera stands at the origin and looks along +z into the black.
+class DrawingTest : public Testing::PictureTest {
+protected:
+    DrawingTest() {
+        Spawn(R"({"components": {"Camera": {}, "Environment": {"fogColor": "#000000"}}})");
+    }
+
+    /// An unlit square that faces the camera.
+    static MeshRenderer& Panel(Color color, Vec3 position, float size = 1.0f,
+                               Transform* parent = nullptr) {
+        SceneObject& object = Spawn(
+            R"({"components": {"MeshRenderer": {"mesh": "quad", "material": {"lit": false}}}})",
+            parent);
+        object.GetTransform().SetLocalPose(position, Quat::Euler(0, 180, 0), Vec3::One * size);
+        MeshRenderer& renderer = object.RequireComponent<MeshRenderer>();
+        renderer.Materials().front()->SetMainColor(color);
+        return renderer;
+    }
+
+    /// Red in its top left quarter, and otherwise blue.
+    static Asset<Texture> MarkedPicture() {
+        auto picture = std::make_shared<Texture>(8, 8);
+        const auto texels = picture->Edit();
+        for (std::size_t i = 0; i < 64; ++i) {
+            texels[i * 4 + (i % 8 < 4 && i / 8 < 4 ? 0 : 2)] = texels[i * 4 + 3] = 255;
+        }
+        return picture;
+    }
+
+    static constexpr Color Red{1, 0, 0};
+    static constexpr Color Green{0, 1, 0};
+    static constexpr Color Blue{0, 0, 1};
+};
+
+TEST_F(DrawingTest, NearThingsCoverFarOnesAndBacksAreNotDrawn) {
+    Panel(Red, {1, 0.5f, 3});
+    Panel(Green, {0, 0, 5}, 20);
+    Panel(Blue, {-1, 0, 3}).GetTransform().SetLocalRotation(Quat::Identity);
+    Panel(Blue, {0, -1, 3}).GetTransform().SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_THAT(PixelAt(106, 58), IsColor(255, 0, 0)) << "right of and above the centre";
+    EXPECT_THAT(PixelOn({-1, 0, 3}), IsColor(0, 255, 0));
+    EXPECT_THAT(PixelOn({0, -1, 3}), IsColor(0, 0, 255)) << "a mirrored front is still a front";
+}
+
+TEST_F(DrawingTest, SharedMaterialsOwnCopiesAndOverridesReachWhomTheyShould) {
+    MeshRenderer& shared = Panel(Red, {-1.5f, 0, 3});
+    MeshRenderer& copied = Panel(Red, {0, 0, 3});
+    MeshRenderer& overridden = Panel(Red, {1.5f, 0, 3});
+    copied.SetMaterials(shared.Materials());
+    overridden.SetMaterials(shared.Materials());
+
+    const Asset<Material> copy = copied.OwnMaterial();
+    copy->SetMainColor(Green);
+    overridden.Properties().SetColor("_BaseColor", Blue);
+    shared.Materials().front()->SetMainColor({1, 1, 0});
+    Draw();
+    EXPECT_EQ(copied.OwnMaterial(), copy);
+    EXPECT_THAT(PixelOn({-1.5f, 0, 3}), IsColor(255, 255, 0));
+    EXPECT_THAT(PixelOn({0, 0, 3}), IsColor(0, 255, 0));
+    EXPECT_THAT(PixelOn({1.5f, 0, 3}), IsColor(0, 0, 255));
+}
+
+TEST_F(DrawingTest, SeeThroughMeshesAndSpritesBlendFromBackToFront) {
+    Panel(Red.WithAlpha(0.5f), {0, 0, 2});
+    Panel(Blue.WithAlpha(0.5f), {0, 0, 4});
+    Spawn(
+        R"({"position": [0, 0, 3], "components": {"SpriteRenderer": {"color": "#00ff0080", "size": 9}}})");
+    Draw();
+    EXPECT_THAT(PixelAt(80, 45), IsColor(128, 64, 32));
+}
+
+TEST_F(DrawingTest, PicturesStandTheRightWayRoundAndFollowTheirEdits) {
+    const Asset<Texture> picture = MarkedPicture();
+    Panel(Color::White, {-1.5f, 0, 3}).Materials().front()->SetTexture("_BaseMap", picture);
+    Spawn(
+        R"({"position": [0, 0, 3], "rotation": [0, 180, 0], "components": {"SpriteRenderer": {}}})")
+        .RequireComponent<SpriteRenderer>()
+        .SetSprite(picture);
+    Spawn(
+        R"({"position": [1.5, 0, 3], "rotation": [0, 90, 0], "components": {"SpriteRenderer": {"billboard": "Full"}}})")
+        .RequireComponent<SpriteRenderer>()
+        .SetSprite(picture);
+    Draw();
+    for (const float x : {-1.5f, 0.0f, 1.5f}) {
+        EXPECT_THAT(PixelOn({x - 0.3f, 0.3f, 3}), IsColor(255, 0, 0)) << x;
+        EXPECT_THAT(PixelOn({x + 0.3f, 0.3f, 3}), IsColor(0, 0, 255)) << x;
+        EXPECT_THAT(PixelOn({x - 0.3f, -0.3f, 3}), IsColor(0, 0, 255)) << x;
+    }
+    std::ranges::fill(picture->Edit(), 255);
+    Draw();
+    EXPECT_THAT(PixelOn({0, 0, 3}), IsColor(255, 255, 255));
+}
+
+TEST_F(DrawingTest, DecalsAndBlobShadowsLieOnTheFloor) {
+    Spawn(
+        R"({"position": [0, 2, 0], "rotation": [45, 0, 0], "components": {"Camera": {"priority": 1}}})");
+    Panel(Color::White, Vec3::Zero, 20).GetTransform().SetLocalEulerAngles({-90, 0, 0});
+    Spawn(R"({"position": [-1, 0.3, 2], "components": {"BlobShadow": {}}})");
+    Spawn(R"({"position": [1, 0, 2], "components": {"Decal": {"size": 2}}})")
+        .RequireComponent<Renderer>()
+        .Properties()
+        .SetColor("_BaseColor", Red.WithAlpha(0.5f));
+    Draw();
+    EXPECT_LT(PixelOn({-1, 0, 2}).r, 128);
+    EXPECT_THAT(PixelOn({1, 0, 2}), IsColor(255, 128, 128));
+    EXPECT_THAT(PixelOn({-0.2f, 0, 3}), IsColor(255, 255, 255));
+}
+
+TEST_F(DrawingTest, FogSwallowsWhatIsFarAndTheSkyLiesBehindAll) {
+    Environment::Current() = {.fogColor = Blue, .fogStart = 4, .fogEnd = 10};
+    Panel(Red, {-1.5f, 0, 3});
+    Panel(Red, {0, 0, 8});
+    Panel(Red, {4, 0, 11});
+    Draw();
+    EXPECT_THAT(PixelOn({-1.5f, 0, 3}), IsColor(255, 0, 0));
+    EXPECT_GT(PixelOn({0, 0, 8}).b, PixelOn({0, 0, 8}).r);
+    EXPECT_GT(PixelOn({0, 0, 8}).r, 20);
+    EXPECT_THAT(PixelOn({4, 0, 11}), IsColor(0, 0, 255));
+    EXPECT_EQ(Display().MeshDrawCount(), 2u);
+
+    Environment::Current().skybox = std::make_shared<Material>();
+    Environment::Current().skybox->SetColor("_TopColor", Green);
+    Draw();
+    EXPECT_GT(PixelAt(80, 89).g, 230);
+    EXPECT_THAT(PixelAt(80, 0), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelOn({-1.5f, 0, 3}), IsColor(255, 0, 0));
+}
+
+TEST_F(DrawingTest, TheForegroundNeverSinksIntoAWall) {
+    Panel(Green, {0, 0, 0.3f}, 5);
+    Panel(Red, {0, 0, 1}, 0.2f, &Spawn(R"({"components": {"Foreground": {}}})").GetTransform());
+    Draw();
+    EXPECT_THAT(PixelAt(80, 45), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(20, 45), IsColor(0, 255, 0));
+}
+
+TEST_F(DrawingTest, AnOutlineRingsItsMeshesAndShowsThroughWallsIfAsked) {
+    Outline& outline = Spawn(R"({"position": [0, 0, 4],
+        "components": {"Outline": {"color": "#ff0000", "width": 24, "throughWalls": false}},
+        "children": [{"components": {"MeshRenderer": {"mesh": "cube", "material": {"lit": false}}}}]})")
+                           .RequireComponent<Outline>();
+    Draw();
+    const int ring = CountPixels(IsColor(255, 0, 0));
+    EXPECT_GT(ring, 150);
+    EXPECT_THAT(PixelAt(80, 45), IsColor(255, 255, 255));
+
+    Panel(Green, {0, 0, 2}, 20);
+    Draw();
+    EXPECT_EQ(CountPixels(IsColor(255, 0, 0)), 0);
+
+    outline.throughWalls = true;
+    Draw();
+    EXPECT_EQ(CountPixels(IsColor(255, 0, 0)), ring);
+    EXPECT_THAT(PixelAt(80, 45), IsColor(0, 255, 0));
+
+    outline.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(CountPixels(IsColor(255, 0, 0)), 0);
+}
+
+TEST_F(DrawingTest, AVolumeShadesGreysAndBulgesTheWorldButNotTheOverlay) {
+    Panel(Red, {0, 0, 5}, 20);
+    Panel(Green, {0, 0, 3});
+    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [](DrawList& list) {
+        const Rgba32 yellow{255, 255, 0};
+        list.AddQuad({}, {{{{0, 0}, {}, yellow},
+                           {{0, 9}, {}, yellow},
+                           {{9, 9}, {}, yellow},
+                           {{9, 0}, {}, yellow}}});
+    });
+    Volume& volume = Spawn(R"({"components": {"Volume": {"profile": {
+        "vignette": {"color": "#0000ff", "intensity": 0.6}, "lensDistortion": {}}}}})")
+                         .RequireComponent<Volume>();
+    Draw();
+    const int plainSquare = CountPixels(IsColor(0, 255, 0));
+    EXPECT_THAT(PixelAt(80, 45), IsColor(0, 255, 0));
+    EXPECT_THAT(PixelAt(159, 89), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(1, 1), IsColor(255, 255, 0));
+
+    EXPECT_EQ(volume.Profile()->TryGet<ColorAdjustments>(), nullptr);
+    volume.Profile()->TryGet<Vignette>()->active = false;
+    volume.Profile()->TryGet<LensDistortion>()->intensity = -0.75f;
+    Draw();
+    EXPECT_THAT(PixelAt(159, 89), IsColor(255, 0, 0));
+    EXPECT_GT(CountPixels(IsColor(0, 255, 0)), plainSquare * 3 / 2);
+
+    volume.SetProfile(ConfigReader::Read<VolumeProfile>(
+        Json::Parse(R"({"colorAdjustments": {"saturation": -100}})")));
+    Draw();
+    EXPECT_THAT(PixelAt(80, 45), IsColor(150, 150, 150));
+
+    volume.GetObject().SetActive(false);
+    Draw();
+    EXPECT_THAT(PixelAt(80, 45), IsColor(0, 255, 0));
+}
+
+TEST_F(DrawingTest, TheOverlayClipsGreysAndCutsDistanceFields) {
+    auto ramp = std::make_shared<Texture>(2, 1, TextureFormat::Alpha);
+    ramp->Edit()[1] = 255;
+    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [ramp](DrawList& list) {
+        const auto band = [&](const DrawState& state, float y) {
+            const Rgba32 red{255, 0, 0};
+            list.AddQuad(state, {{{{0, y}, {0, 1}, red},
+                                  {{0, y + 20}, {0, 0}, red},
+                                  {{160, y + 20}, {1, 0}, red},
+                                  {{160, y}, {1, 1}, red}}});
+        };
+        band({.clip = Rect{{40, 0}, {60, 10}}}, 0);
+        band({.grey = true}, 30);
+        band({.texture = ramp, .distanceField = DistanceField{}}, 60);
+    });
+    Draw();
+    EXPECT_THAT(PixelAt(50, 5), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(50, 15), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt(5, 40), IsColor(76, 76, 76));
+    EXPECT_THAT(PixelAt(77, 70), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt(83, 70), IsColor(255, 0, 0));
+}
+
+TEST_F(DrawingTest, WarmingUpResizingAndSmoothingLeaveThePictureAsItIs) {
+    Panel(Red, {0, 0, 3}).GetTransform().SetLocalEulerAngles({0, 180, 20});
+    Draw();
+    const int square = CountPixels(IsColor(255, 0, 0));
+    ShaderVariantCollection().WarmUp();
+    Draw();
+    EXPECT_EQ(CountPixels(IsColor(255, 0, 0)), square);
+    EXPECT_EQ(CountPixels(IsColor(0, 0, 0)), 160 * 90 - square);
+
+    Screen::Get().Resize(400, 180);
+    Draw();
+    EXPECT_NEAR(CountPixels(IsColor(255, 0, 0)), 4 * square, 40);
+
+    const Texture smooth = OffscreenDisplay(Quality::Smooth).Screenshot();
+    const auto isPartlyCovered = [](int value) { return value > 40 && value < 215; };
+    EXPECT_GT(std::ranges::count_if(smooth.Texels(), isPartlyCovered), 50);
+}
+
+}  // namespace
+}  // namespace Engine
