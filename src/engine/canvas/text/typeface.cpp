@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
+#include "engine/canvas/text/glyph_outline.h"
 #include "engine/core/json.h"
 #include "engine/render/texture.h"
 
@@ -31,6 +31,35 @@ Vec2 Divided(int x, int y, int divisor) {
     return Vec2{float(x), float(y)} / float(divisor);
 }
 
+/// From FreeType's 26.6 fixed point.
+Vec2 ToTexels(FT_Vector point) {
+    return Divided(int(point.x), int(point.y), 64);
+}
+
+GlyphOutline Trace(FT_Outline& source) {
+    using Point = const FT_Vector*;
+    const FT_Outline_Funcs steps{
+        .move_to = [](Point to, void* outline) {
+            static_cast<GlyphOutline*>(outline)->MoveTo(ToTexels(*to));
+            return 0;
+        },
+        .line_to = [](Point to, void* outline) {
+            static_cast<GlyphOutline*>(outline)->LineTo(ToTexels(*to));
+            return 0;
+        },
+        .conic_to = [](Point control, Point to, void* outline) {
+            static_cast<GlyphOutline*>(outline)->CurveTo(ToTexels(*control), ToTexels(*to));
+            return 0;
+        },
+        .cubic_to = [](Point first, Point second, Point to, void* outline) {
+            static_cast<GlyphOutline*>(outline)->CurveTo(ToTexels(*first), ToTexels(*second), ToTexels(*to));
+            return 0;
+        }};
+    GlyphOutline outline;
+    FT_Outline_Decompose(&source, &steps, &outline);
+    return outline;
+}
+
 }  // namespace
 
 struct Typeface::Backend {
@@ -47,8 +76,6 @@ Typeface::Typeface(std::string bytes, const std::string& name, float weight)
         throw std::runtime_error("FreeType does not start");
     }
     _backend->library.reset(library);
-    const auto reach = static_cast<FT_Int>(FieldReach * TexelsPerEm);
-    FT_Property_Set(library, "bsdf", "spread", &reach);
 
     FT_Face face = nullptr;
     const std::string& file = _backend->file = std::move(bytes);
@@ -114,31 +141,37 @@ GlyphPicture Typeface::Rasterise(std::uint32_t glyph) {
         slot->outline.n_points == 0) {
         return {};
     }
-    const auto growth = static_cast<FT_Pos>(_weight * TexelsPerEm * 64);  // 26.6 fixed point.
-    FT_Outline_Embolden(&slot->outline, 2 * growth);
-    FT_Outline_Translate(&slot->outline, -growth / 2, -growth);
-    // Going by way of a bitmap copes with contours that overlap; the direct way does not.
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
-
-    const int width = static_cast<int>(slot->bitmap.width);
-    const int height = static_cast<int>(slot->bitmap.rows);
+    const float growth = _weight * TexelsPerEm;
+    const float reach = FieldReach * TexelsPerEm;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const Vec2 margin = Vec2::One * (reach + growth);
+    const Vec2 corner = ToTexels({box.xMin, box.yMin}) - margin;
+    const Vec2 size = ToTexels({box.xMax, box.yMax}) + margin - corner;
+    const int width = int(std::ceil(size.x));
+    const int height = int(std::ceil(size.y));
     if (std::max(width, height) > PageSize) {
         return {};
     }
+
+    const std::vector<float> distances =
+        Trace(slot->outline).Distances(corner, width, height, reach + growth);
     MakeRoom(width, height);
-    std::uint8_t* corner = _page->Edit().data() + _cursorY * PageSize + _cursorX;
-    for (int row = 0; row < height; ++row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, width, corner + row * PageSize);
+    const std::span<std::uint8_t> texels = _page->Edit();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float value = 0.5f + (distances[y * width + x] + growth) / (2.0f * reach);
+            texels[(_cursorY + y) * PageSize + _cursorX + x] =
+                std::uint8_t(Clamp01(value) * 255.0f + 0.5f);
+        }
     }
-    const GlyphPicture picture{
-        .page = _page,
-        .min = Divided(slot->bitmap_left, slot->bitmap_top - height, TexelsPerEm),
-        .max = Divided(slot->bitmap_left + width, slot->bitmap_top, TexelsPerEm),
-        .uvMin = Divided(_cursorX, _cursorY + height, PageSize),
-        .uvMax = Divided(_cursorX + width, _cursorY, PageSize)};
+    // A fattened glyph advances further, and is centred in that.
+    const Vec2 min = corner / TexelsPerEm + Vec2{_weight / 2.0f, 0.0f};
+    const GlyphPicture picture{.page = _page,
+                               .min = min,
+                               .max = min + Divided(width, height, TexelsPerEm),
+                               .uvMin = Divided(_cursorX, _cursorY, PageSize),
+                               .uvMax = Divided(_cursorX + width, _cursorY + height, PageSize)};
     _cursorX += width + Gutter;
     _shelfHeight = std::max(_shelfHeight, height);
     return picture;
