@@ -317,7 +317,8 @@ def hunter(p):
     p.path(grin).fill("#ffffff", edge=2)
     with p.path(grin).clipped():
         p.path("M33 70 L39 82 44 73 50 85 56 73 61 82 67 70").stroke(INK, 1.8)
-    p.path("M20 36 L9 24 C22 5 78 5 91 24 L80 36 Z").fill(("#5f7be0", "#33449e"), soften=1.5, edge=2)
+    p.path("M20 36 L9 24 C22 5 78 5 91 24 L80 36 Z")
+    p.fill(("#5f7be0", "#33449e"), soften=1.5, edge=2)
     p.path("M17 36 L83 36 C84 53 16 53 17 36 Z").fill(("#34408f", "#1f2460"), edge=2)
     p.path("M44 17 L56 17 56 25 50 30 44 25 Z").fill(AMBER, soften=1, edge=1.5)
 

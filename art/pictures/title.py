@@ -122,7 +122,8 @@ def backdrop():
         p.fill(f"#ffffff{rng.randint(50, 210):02x}")
     p.glow(1290, 150, 320, "#b9a8ff80")
     p.oval(1290, 150, 68).fill(("#fffbe8", "#e2d6ff"))
-    p.oval(1266, 128, 13).oval(1314, 170, 17).oval(1272, 182, 8).oval(1312, 118, 6).fill("#b9a8ff60")
+    p.oval(1266, 128, 13).oval(1314, 170, 17).oval(1272, 182, 8).oval(1312, 118, 6)
+    p.fill("#b9a8ff60")
     for x, y, size in [(1350, 215, 1.0), (260, 170, 1.2), (520, 80, 0.6)]:
         with p.placed(x, y, scale=size):
             p.box(-130, -14, 260, 30, 15).oval(-40, -16, 44, 30).oval(28, -12, 38, 24)

@@ -34,7 +34,8 @@ void GlyphOutline::CurveTo(Vec2 first, Vec2 second, Vec2 end) {
     for (int step = 1; step < steps; ++step) {
         const float t = float(step) / float(steps);
         const Vec2 middle = Lerp(first, second, t);
-        LineTo(Lerp(Lerp(Lerp(start, first, t), middle, t), Lerp(middle, Lerp(second, end, t), t), t));
+        LineTo(
+            Lerp(Lerp(Lerp(start, first, t), middle, t), Lerp(middle, Lerp(second, end, t), t), t));
     }
     LineTo(end);
 }
@@ -76,7 +77,8 @@ std::vector<GlyphOutline::Crossing> GlyphOutline::CrossingsAt(float y) const {
     std::vector<Crossing> crossings;
     for (const auto& [from, to] : _segments) {
         if ((from.y <= y) != (to.y <= y)) {
-            crossings.push_back({Lerp(from.x, to.x, InverseLerp(from.y, to.y, y)), to.y > y ? 1 : -1});
+            crossings.push_back(
+                {Lerp(from.x, to.x, InverseLerp(from.y, to.y, y)), to.y > y ? 1 : -1});
         }
     }
     return crossings;

@@ -38,23 +38,28 @@ Vec2 ToTexels(FT_Vector point) {
 
 GlyphOutline Trace(FT_Outline& source) {
     using Point = const FT_Vector*;
-    const FT_Outline_Funcs steps{
-        .move_to = [](Point to, void* outline) {
-            static_cast<GlyphOutline*>(outline)->MoveTo(ToTexels(*to));
-            return 0;
-        },
-        .line_to = [](Point to, void* outline) {
-            static_cast<GlyphOutline*>(outline)->LineTo(ToTexels(*to));
-            return 0;
-        },
-        .conic_to = [](Point control, Point to, void* outline) {
-            static_cast<GlyphOutline*>(outline)->CurveTo(ToTexels(*control), ToTexels(*to));
-            return 0;
-        },
-        .cubic_to = [](Point first, Point second, Point to, void* outline) {
-            static_cast<GlyphOutline*>(outline)->CurveTo(ToTexels(*first), ToTexels(*second), ToTexels(*to));
-            return 0;
-        }};
+    const FT_Outline_Funcs steps{.move_to =
+                                     [](Point to, void* outline) {
+                                         static_cast<GlyphOutline*>(outline)->MoveTo(ToTexels(*to));
+                                         return 0;
+                                     },
+                                 .line_to =
+                                     [](Point to, void* outline) {
+                                         static_cast<GlyphOutline*>(outline)->LineTo(ToTexels(*to));
+                                         return 0;
+                                     },
+                                 .conic_to =
+                                     [](Point control, Point to, void* outline) {
+                                         static_cast<GlyphOutline*>(outline)->CurveTo(
+                                             ToTexels(*control), ToTexels(*to));
+                                         return 0;
+                                     },
+                                 .cubic_to =
+                                     [](Point first, Point second, Point to, void* outline) {
+                                         static_cast<GlyphOutline*>(outline)->CurveTo(
+                                             ToTexels(*first), ToTexels(*second), ToTexels(*to));
+                                         return 0;
+                                     }};
     GlyphOutline outline;
     FT_Outline_Decompose(&source, &steps, &outline);
     return outline;
