@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game {
+
+enum class AdType { None, Rewarded, Interstitial, Banner, Gadsme };
+
+}  // namespace Game
