@@ -26,6 +26,9 @@ public:
     void LateUpdate() override;
 
 private:
+    /// True if it was pressed against the ground.
+    bool Advance(Vec3 motion);
+
     float _stepOffset = 0.15f;  ///< What touches it no higher than this is ground, and is climbed.
     Handle<Transform> _smoothed;
 

@@ -35,6 +35,8 @@ public:
 
     /// The body on this object or its nearest ancestor; null if there is none.
     Rigidbody* AttachedRigidbody() const;
+    /// What moves it, on this object or its nearest ancestor; null for scenery.
+    IColliderCarrier* Carrier() const;
     /// Where it is in the world now.
     virtual Solid WorldShape() const = 0;
 
@@ -48,8 +50,6 @@ protected:
     Vec3 WorldStretch() const;
 
 private:
-    friend class PhysicsWorld;
-
     Vec3 _center;
     bool _isTrigger = false;
     std::unique_ptr<ColliderProxy> _proxy;

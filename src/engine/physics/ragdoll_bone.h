@@ -5,9 +5,12 @@
 namespace Engine {
 
 /// A rigid body that hangs, at its own origin, from the nearest body above it in the hierarchy. The
-/// joint holds while both are free to move, and the two do not collide with each other.
+/// joint holds while both are free to move, and the two do not collide with each other. It starts
+/// kinematic unless content says otherwise.
 class RagdollBone final : public Rigidbody {
 public:
+    RagdollBone();
+
     void Describe(Fields& fields) override;
 
     /// How far it may turn from the rest pose about its x, y and z, in degrees; y within 85.

@@ -34,6 +34,8 @@ public:
     void SetKinematic(bool isKinematic);
     RigidbodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
+    /// Enabled, and neither kinematic nor wholly frozen.
+    bool IsFree() const { return _proxy != nullptr; }
 
     Vec3 Position() const;
     Quat Rotation() const;
@@ -61,7 +63,7 @@ public:
 
 private:
     friend class BodyProxy;
-    friend class PhysicsWorld;
+    friend class Collider;
 
     /// Joins or leaves the simulation, as its switches now call for.
     void RefreshProxy();

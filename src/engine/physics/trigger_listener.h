@@ -12,8 +12,8 @@ class Collider;
 /// its own object and on that of its attached rigid body about the other one.
 ///
 /// Switching either off ends the overlap without an exit, and switching it on again gives a new
-/// enter. Only a character controller that is disabled and enabled between two steps, to be put
-/// elsewhere, is taken to have moved.
+/// enter. Only a solid collider that is disabled and enabled between two steps, as a character
+/// controller is to be put elsewhere, is taken to have moved.
 class ITriggerListener {
 public:
     virtual ~ITriggerListener() = default;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/simulation/convex.h"
+#include "engine/physics/simulation/proxy.h"
+
+class btCompoundShape;
+class btRigidBody;
+class btTypedConstraint;
+
+namespace Engine {
+
+class PhysicsWorld;
+
+/// A free rigid body in Bullet's world. Bullet places a body by its centre of mass; the poses here
+/// are those of the object.
+class BodyProxy final : public Proxy {
+public:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+
+        Pose Inverse() const { return {rotation.Inverse() * -position, rotation.Inverse()}; }
+        /// `local` is given in this pose's space.
+        Pose operator*(const Pose& local) const {
+            return {position + rotation * local.position, (rotation * local.rotation).Normalized()};
+        }
+        bool operator==(const Pose&) const = default;
+    };
+
+    explicit BodyProxy(Rigidbody& owner);
+    ~BodyProxy() override;
+
+    LayerId Layer() const override { return _owner.GetObject().Layer(); }
+    bool IsObstacle() const override { return true; }
+    Transform& GetTransform() const { return _owner.GetTransform(); }
+
+    /// Its colliders or its settings have changed.
+    void MarkStale() { _isStale = true; }
+    /// Catches up with those, and with a transform that somebody else has moved.
+    void Prepare();
+    /// Prepared and awake, to be pushed.
+    btRigidBody& Body();
+    /// Prepared, to be asked.
+    const btRigidBody& State();
+    /// With the move that has been asked for.
+    Pose CurrentPose();
+    void RequestMove(Vec3 position);
+    Vec3 ClosestPoint(Vec3 point);
+
+    bool IsAwake() const;
+    void Wake();
+    void DropJointWith(const BodyProxy& body);
+    void BeginStep();
+    void EndStep();
+    /// Writes the transform, `blend` of the way from the previous step to the last.
+    void Show(float blend);
+
+private:
+    void FollowTransform();
+    void BuildShape();
+    void ApplySettings();
+    void Join();
+    Pose SimulatedPose() const;
+    void Teleport(const Pose& pose);
+    void RememberTransform();
+
+    PhysicsWorld& _world;
+    Rigidbody& _owner;
+    std::vector<Convex> _parts;  ///< Posed relative to the centre of mass.
+    std::unique_ptr<btCompoundShape> _compound;
+    std::unique_ptr<btRigidBody> _body;
+    std::unique_ptr<btTypedConstraint> _joint;
+    const BodyProxy* _jointParent = nullptr;
+    bool _isStale = true;
+
+    Pose _massFrame;  ///< Bullet's frame in the object's.
+    Pose _previous;   ///< Before the last step.
+    Pose _shown;      ///< The transform as this last left it.
+    Pose _shownLocal;
+    std::uint32_t _shownVersion = 0;
+    Vec3 _requestedMove;
+    Vec3 _velocityBeforeMove;
+};
+
+}  // namespace Engine

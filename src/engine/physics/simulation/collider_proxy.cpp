@@ -1,0 +1,79 @@
+#include "engine/physics/simulation/collider_proxy.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <utility>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/simulation/bullet_math.h"
+#include "engine/physics/simulation/physics_world.h"
+
+namespace Engine {
+
+ColliderProxy::ColliderProxy(Collider& collider)
+    : _world(PhysicsWorld::Get()),
+      _collider(collider),
+      _serial(_world.NextSerial()),
+      _convex(collider.WorldShape()),
+      _object(std::make_unique<btCollisionObject>()) {
+    _object->setUserPointer(static_cast<Proxy*>(this));
+    _object->setActivationState(ISLAND_SLEEPING);
+    // Bullet multiplies those of the two sides, so the body's own count.
+    _object->setFriction(1.0f);
+    _object->setRestitution(1.0f);
+    collider.GetTransform().AddWatcher(*this);
+    MarkStale();
+}
+
+ColliderProxy::~ColliderProxy() {
+    _collider.GetTransform().RemoveWatcher(*this);
+    _world.Forget(*this);
+    if (_object->getBroadphaseHandle()) {
+        _world.Dynamics().removeCollisionObject(_object.get());
+        if (!_carrier && !_collider.IsTrigger()) {
+            _world.WakeBodies();  // They may have been lying on it.
+        }
+    }
+}
+
+bool ColliderProxy::IsObstacle() const {
+    // A free body brings its own copy of the shape.
+    return !_collider.IsTrigger() && !(_body && _body->IsFree());
+}
+
+void ColliderProxy::MarkStale() {
+    if (!std::exchange(_isStale, true)) {
+        _world.RefreshLater(*this);
+    }
+}
+
+void ColliderProxy::Refresh() {
+    _isStale = false;
+    if (!_carrier || _parent != _collider.GetTransform().Parent()) {
+        FindCarrier();
+    }
+
+    btDynamicsWorld& dynamics = _world.Dynamics();
+    const Solid solid = _collider.WorldShape();
+    _object->setWorldTransform(ToBullet(solid.center, solid.rotation));
+    if (_object->getBroadphaseHandle()) {
+        if (_convex.HasSizeOf(solid)) {
+            _convex.SetPose(solid.center, solid.rotation);
+            dynamics.updateSingleAabb(_object.get());
+            return;
+        }
+        dynamics.removeCollisionObject(_object.get());
+    }
+    _convex = Convex(solid);
+    _object->setCollisionShape(&_convex.Shape());
+    dynamics.addCollisionObject(_object.get(), ColliderGroup, BodyGroup);
+}
+
+void ColliderProxy::FindCarrier() {
+    _parent = _collider.GetTransform().Parent();
+    _carrier = _collider.Carrier();
+    _body = _carrier ? _collider.AttachedRigidbody() : nullptr;
+    _world.Triggers().SetVisitor(*this, bool(_carrier));
+}
+
+}  // namespace Engine

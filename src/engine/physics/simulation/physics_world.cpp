@@ -1,0 +1,207 @@
+#include "engine/physics/simulation/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/physics/simulation/body_proxy.h"
+#include "engine/physics/simulation/bullet_math.h"
+#include "engine/physics/simulation/collider_proxy.h"
+
+namespace Engine {
+namespace {
+
+/// Joints need shorter steps than the game's to stay together under a hard blow.
+constexpr int Substeps = 3;
+constexpr int SolverIterations = 16;
+/// After this many colliders change at once, as when a level loads, the search tree is rebuilt.
+constexpr std::size_t ManyColliders = 100;
+
+Proxy& ProxyOf(const btCollisionObject& object) {
+    return *static_cast<Proxy*>(object.getUserPointer());
+}
+
+const btCollisionObject& ObjectOf(const btBroadphaseProxy& entry) {
+    return *static_cast<const btCollisionObject*>(entry.m_clientObject);
+}
+
+/// Applies the collision matrix and lets bodies pass through triggers.
+class LayerDispatcher final : public btCollisionDispatcher {
+public:
+    LayerDispatcher(btCollisionConfiguration& configuration, const PhysicsSettings& settings)
+        : btCollisionDispatcher(&configuration), _settings(settings) {
+        setNearCallback(&ProcessPair);
+    }
+
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
+        return Collide(*a, *b) && btCollisionDispatcher::needsResponse(a, b);
+    }
+
+private:
+    static void ProcessPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                            const btDispatcherInfo& info) {
+        if (static_cast<LayerDispatcher&>(dispatcher)
+                .Collide(ObjectOf(*pair.m_pProxy0), ObjectOf(*pair.m_pProxy1))) {
+            defaultNearCallback(pair, dispatcher, info);
+        } else if (pair.m_algorithm) {  // They did collide; its contacts must go.
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+            pair.m_algorithm = nullptr;
+        }
+    }
+
+    bool Collide(const btCollisionObject& a, const btCollisionObject& b) const {
+        const Proxy& first = ProxyOf(a);
+        const Proxy& second = ProxyOf(b);
+        return first.IsObstacle() && second.IsObstacle() && a.checkCollideWith(&b) &&
+               _settings.CollisionMask(first.Layer()).Contains(second.Layer());
+    }
+
+    const PhysicsSettings& _settings;
+};
+
+struct NearCollector final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* entry) override {
+        if (ColliderProxy* proxy = filter.Pick(*entry)) {
+            found.push_back(proxy);
+        }
+        return true;
+    }
+
+    ColliderFilter filter;
+    std::vector<ColliderProxy*> found;
+};
+
+}  // namespace
+
+ColliderProxy* ColliderFilter::Pick(const btBroadphaseProxy& entry) const {
+    if (entry.m_collisionFilterGroup != Proxy::ColliderGroup) {
+        return nullptr;
+    }
+    auto& proxy = static_cast<ColliderProxy&>(ProxyOf(ObjectOf(entry)));
+    const Kinds other = proxy.GetCollider().IsTrigger() ? Kinds::Solids : Kinds::Triggers;
+    return kinds != other && layers.Contains(proxy.Layer()) ? &proxy : nullptr;
+}
+
+struct PhysicsWorld::Bullet {
+    explicit Bullet(const PhysicsSettings& settings) : dispatcher(configuration, settings) {}
+
+    btDefaultCollisionConfiguration configuration;
+    LayerDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+PhysicsWorld::PhysicsWorld()
+    : _settings(LoadAsset<PhysicsSettings>("configs/physics.json")),
+      _bullet(std::make_unique<Bullet>(*_settings)) {
+    btDiscreteDynamicsWorld& world = _bullet->world;
+    world.setForceUpdateAllAabbs(false);
+    world.getSolverInfo().m_numIterations = SolverIterations;
+    // Otherwise the order of contacts would depend on addresses in memory.
+    world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+btDynamicsWorld& PhysicsWorld::Dynamics() {
+    return _bullet->world;
+}
+
+void PhysicsWorld::Step(Phase phase) {
+    if (phase == Phase::Physics) {
+        Simulate();
+        _triggers.Update(*this);
+    } else if (phase == Phase::Update && _isMoving) {
+        ShowBodies(Clamp01(float(Use<Clock>().game - _stepTime) / Time::FixedDelta));
+    }
+}
+
+void PhysicsWorld::Forget(ColliderProxy& proxy) {
+    std::erase(_staleColliders, &proxy);
+    _triggers.SetVisitor(proxy, false);
+}
+
+void PhysicsWorld::RefreshColliders() {
+    if (_staleColliders.empty()) {
+        return;
+    }
+    for (ColliderProxy* proxy : _staleColliders) {
+        proxy->Refresh();
+    }
+    if (_staleColliders.size() >= ManyColliders) {
+        _bullet->broadphase.optimize();
+    }
+    _staleColliders.clear();
+}
+
+std::vector<ColliderProxy*> PhysicsWorld::Near(Vec3 center, Vec3 extents, ColliderFilter filter) {
+    RefreshColliders();
+    NearCollector collector;
+    collector.filter = filter;
+    _bullet->broadphase.aabbTest(ToBullet(center - extents), ToBullet(center + extents), collector);
+    std::sort(collector.found.begin(), collector.found.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->Serial() < b->Serial(); });
+    return std::move(collector.found);
+}
+
+void PhysicsWorld::Add(BodyProxy& body) {
+    const auto firstChild = std::find_if(_bodies.begin(), _bodies.end(), [&](BodyProxy* other) {
+        return other->GetTransform().IsChildOf(body.GetTransform());
+    });
+    _bodies.insert(firstChild, &body);
+}
+
+void PhysicsWorld::Remove(BodyProxy& body) {
+    Unjoin(body);
+    std::erase(_bodies, &body);
+}
+
+void PhysicsWorld::Unjoin(const BodyProxy& body) {
+    for (BodyProxy* other : _bodies) {
+        other->DropJointWith(body);
+    }
+}
+
+void PhysicsWorld::WakeBodies() {
+    for (BodyProxy* body : _bodies) {
+        body->Wake();
+    }
+}
+
+void PhysicsWorld::Simulate() {
+    for (BodyProxy* body : _bodies) {
+        body->Prepare();
+    }
+    for (BodyProxy* body : _bodies) {
+        body->BeginStep();
+    }
+    _isMoving = std::any_of(_bodies.begin(), _bodies.end(),
+                            [](const BodyProxy* body) { return body->IsAwake(); });
+    if (!_isMoving) {
+        return;
+    }
+    RefreshColliders();
+    for (int i = 0; i < Substeps; ++i) {
+        _bullet->world.stepSimulation(Time::FixedDelta / Substeps, 0);
+    }
+    for (BodyProxy* body : _bodies) {
+        body->EndStep();
+    }
+    _stepTime = Use<Clock>().game;
+    ShowBodies(1.0f);
+}
+
+void PhysicsWorld::ShowBodies(float blend) {
+    // Showing a parent moves its children, which must not take that for somebody else's doing.
+    for (BodyProxy* body : _bodies) {
+        body->Prepare();
+    }
+    for (BodyProxy* body : _bodies) {
+        body->Show(blend);
+    }
+}
+
+}  // namespace Engine

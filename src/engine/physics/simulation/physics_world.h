@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/physics/simulation/physics_settings.h"
+#include "engine/physics/simulation/trigger_tracker.h"
+
+class btDynamicsWorld;
+struct btBroadphaseProxy;
+
+namespace Engine {
+
+class BodyProxy;
+
+/// Which colliders a search is after.
+struct ColliderFilter {
+    enum class Kinds { Solids, Triggers, Both };
+
+    LayerMask layers;
+    Kinds kinds = Kinds::Solids;
+
+    /// The collider behind an entry of Bullet's broad phase; null if it is not wanted.
+    ColliderProxy* Pick(const btBroadphaseProxy& entry) const;
+};
+
+/// Owns Bullet's world. Each fixed step moves the free bodies, if any is awake, and then sends the
+/// trigger messages.
+class PhysicsWorld final : public System {
+public:
+    static PhysicsWorld& Get() { return Use<PhysicsWorld>(); }
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void Step(Phase phase) override;
+
+    const PhysicsSettings& Settings() const { return *_settings; }
+    btDynamicsWorld& Dynamics();
+    TriggerTracker& Triggers() { return _triggers; }
+
+    std::uint64_t NextSerial() { return ++_lastSerial; }
+    void RefreshLater(ColliderProxy& proxy) { _staleColliders.push_back(&proxy); }
+    void Forget(ColliderProxy& proxy);
+    /// Brings every collider that has changed up to date.
+    void RefreshColliders();
+    /// The colliders whose bounds reach into a box along the axes, oldest first.
+    std::vector<ColliderProxy*> Near(Vec3 center, Vec3 extents, ColliderFilter filter);
+
+    void Add(BodyProxy& body);
+    void Remove(BodyProxy& body);
+    /// Drops the joints at either end of a body. They are made anew in the next step.
+    void Unjoin(const BodyProxy& body);
+    void WakeBodies();
+
+private:
+    struct Bullet;
+
+    void Simulate();
+    /// Writes the bodies' poses, `blend` of the way from the previous step to the last.
+    void ShowBodies(float blend);
+
+    Asset<PhysicsSettings> _settings;
+    std::unique_ptr<Bullet> _bullet;
+    TriggerTracker _triggers;
+    std::uint64_t _lastSerial = 0;
+    std::vector<ColliderProxy*> _staleColliders;
+    std::vector<BodyProxy*> _bodies;  ///< Parents before their children.
+    double _stepTime = 0.0;
+    bool _isMoving = false;  ///< Whether a body was awake in the last step.
+};
+
+}  // namespace Engine
