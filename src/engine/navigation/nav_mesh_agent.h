@@ -44,6 +44,10 @@ private:
     void Halt();
     void BeforeCrowdStep(float deltaTime);
     void AfterCrowdStep(float deltaTime);
+    /// How fast it should go now, braking for its goal.
+    float WantedSpeed(float deltaTime) const;
+    void MeasurePath();
+    void TurnToVelocity(float deltaTime);
     void WatchProgress(float covered, float deltaTime);
 
     float _speed = 3.5f;

@@ -46,7 +46,8 @@ private:
     const std::shared_ptr<WalkableMesh>& Mesh();
 
     NavMeshSettings _settings;
-    std::shared_ptr<WalkableMesh> _mesh;
+    std::shared_ptr<WalkableMesh> _mesh;  ///< Null where nothing is walkable.
+    bool _isBaked = false;
 };
 
 /// Leaves the colliders on and under its object out of the navigation mesh: a door that will open.

@@ -1,6 +1,9 @@
 #include "engine/render/render_types.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/cameras/camera_brain.h"
+#include "engine/render/cameras/camera_noise.h"
+#include "engine/render/cameras/spline_follower.h"
 #include "engine/render/decals.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -20,6 +23,7 @@ namespace Engine {
 void RegisterRenderTypes(TypeTable& types) {
     types.Add<Camera, Environment, Light, Volume, VolumeProfile, Material,
               ShaderVariantCollection>();
+    types.Add<CameraBrain, CameraRig, CameraNoise, Spline, SplineFollower>();
     types.Add<MeshRenderer, SkinnedMeshRenderer, Foreground, StaticGeometry, Movable, Outline>();
     types.Add<SpriteRenderer, Decal, BlobShadow, ParticleSystem>();
     Content::Get().AddImporter(".glb", &Model::Import);
