@@ -1,8 +1,8 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
-#include <DetourCrowd.h>
-
 #include <algorithm>
+
+#include <DetourCrowd.h>
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_world.h"

@@ -1,10 +1,10 @@
 #include "engine/navigation/nav_mesh_baker.h"
 
-#include <DetourNavMeshBuilder.h>
-#include <Recast.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
 
 #include "engine/navigation/walkable_mesh.h"
 
@@ -36,7 +36,8 @@ void Check(bool succeeded, const char* what) {
 std::vector<Vec3> OutlineOf(const Solid& solid) {
     const Vec3 half = solid.HalfSize();
     if (solid.radius <= 0.0f) {
-        return {{half.x, 0, half.z}, {half.x, 0, -half.z}, {-half.x, 0, -half.z}, {-half.x, 0, half.z}};
+        return {
+            {half.x, 0, half.z}, {half.x, 0, -half.z}, {-half.x, 0, -half.z}, {-half.x, 0, half.z}};
     }
     constexpr int Sides = 8;
     const float reach = solid.radius / std::cos(Pi / Sides);
@@ -134,12 +135,13 @@ private:
     Owned<rcCompactHeightfield> FindOpenSpace(rcHeightfield& field) {
         Owned<rcCompactHeightfield> space(rcAllocCompactHeightfield(), &rcFreeCompactHeightfield);
         const float cell = _settings.cellSize;
-        Check(rcBuildCompactHeightfield(&_context, _heightCells, _stepCells, field, *space) &&
-                  rcErodeWalkableArea(&_context, RoundToInt(_settings.agentRadius / cell), *space) &&
-                  rcBuildDistanceField(&_context, *space) &&
-                  rcBuildRegions(&_context, *space, 0, int(_settings.minIslandArea / (cell * cell)),
-                                 RegionMergeCells),
-              "no regions");
+        Check(
+            rcBuildCompactHeightfield(&_context, _heightCells, _stepCells, field, *space) &&
+                rcErodeWalkableArea(&_context, RoundToInt(_settings.agentRadius / cell), *space) &&
+                rcBuildDistanceField(&_context, *space) &&
+                rcBuildRegions(&_context, *space, 0, int(_settings.minIslandArea / (cell * cell)),
+                               RegionMergeCells),
+            "no regions");
         return space;
     }
 

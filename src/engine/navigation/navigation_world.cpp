@@ -1,8 +1,8 @@
 #include "engine/navigation/navigation_world.h"
 
-#include <DetourCrowd.h>
-
 #include <algorithm>
+
+#include <DetourCrowd.h>
 
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"

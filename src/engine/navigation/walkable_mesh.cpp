@@ -1,10 +1,10 @@
 #include "engine/navigation/walkable_mesh.h"
 
-#include <DetourNavMeshQuery.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <type_traits>
+
+#include <DetourNavMeshQuery.h>
 
 namespace Engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/physics/physics.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/simulation/bullet_math.h"
@@ -87,11 +87,10 @@ std::vector<Candidate> FindCandidates(const Ray& ray, float distance, Vec3 exten
     CandidateCollector collector(ray, distance, extents, filter);
     world.Dynamics().getBroadphase()->rayTest(ToBullet(ray.origin), ToBullet(ray.PointAt(distance)),
                                               collector, ToBullet(-extents), ToBullet(extents));
-    std::sort(collector.found.begin(), collector.found.end(),
-              [](const Candidate& a, const Candidate& b) {
-                  return a.entry != b.entry ? a.entry < b.entry
-                                            : a.proxy->Serial() < b.proxy->Serial();
-              });
+    std::sort(
+        collector.found.begin(), collector.found.end(), [](const Candidate& a, const Candidate& b) {
+            return a.entry != b.entry ? a.entry < b.entry : a.proxy->Serial() < b.proxy->Serial();
+        });
     return std::move(collector.found);
 }
 

@@ -7,7 +7,8 @@
 namespace Engine {
 
 void RegisterPhysicsTypes(TypeTable& types) {
-    types.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, Rigidbody, RagdollBone>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, Rigidbody,
+              RagdollBone>();
 }
 
 }  // namespace Engine

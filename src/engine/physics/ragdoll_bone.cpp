@@ -31,7 +31,8 @@ void RagdollBone::Awake() {
         _parentBody = parent->GetComponentInParent<Rigidbody>();
     }
     if (_parentBody) {
-        _restRotation = _parentBody->GetTransform().Rotation().Inverse() * GetTransform().Rotation();
+        _restRotation =
+            _parentBody->GetTransform().Rotation().Inverse() * GetTransform().Rotation();
     }
 }
 

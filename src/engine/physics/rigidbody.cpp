@@ -1,8 +1,8 @@
 #include "engine/physics/rigidbody.h"
 
-#include <BulletDynamics/Dynamics/btRigidBody.h>
-
 #include <utility>
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/core/time.h"
 #include "engine/physics/simulation/body_proxy.h"

@@ -53,7 +53,7 @@ TEST_F(NavigationTest, OnlyFixedSolidSceneryOnItsLayersClosesADoorway) {
     AddBox({0, 1, 0}, {2, 2, 0.2f}).GetObject().AddComponent<NavMeshIgnore>();
     AddBox({0, 1, 0}, {2, 2, 0.2f}).SetTrigger(true);
     AddBox({0, 1, 0}, {2, 2, 0.2f}, "Water");
-    AddBox({0, 2.75f, 0}, {2, 0.5f, 1});     // A lintel.
+    AddBox({0, 2.75f, 0}, {2, 0.5f, 1});   // A lintel.
     AddBox({0, 0.02f, 0}, {2, 0.04f, 1});  // A mat.
     EXPECT_TRUE(isOpen());
     EXPECT_NEAR(NavMesh::FindPath({5, 0, -5}, {5, 0, 5}).Length(), 14.0f, 0.4f);
@@ -95,14 +95,17 @@ TEST_F(NavigationTest, AStoppedAgentIsLeftExactlyAsItIsWhileOthersGoRoundIt) {
     const Quat rotation = Quat::Euler(0, 123.4f, 0);
     standing.GetTransform().SetRotation(rotation);
 
-    SceneObject& player = Spawn(R"({"position": [0, 0, 6], "components": {"NavMeshObstacle": {}}})");
+    SceneObject& player =
+        Spawn(R"({"position": [0, 0, 6], "components": {"NavMeshObstacle": {}}})");
     NavMeshAgent& walker = SpawnAgent({0, 0, -5});
     walker.SetDestination({0, 0, 10});
-    EXPECT_TRUE(RunUntil([&] {
-        EXPECT_GT(Distance(At(walker), position), 0.6f);
-        EXPECT_GT(Distance(At(walker), player.GetTransform().Position()), 0.6f);
-        return walker.RemainingDistance() == 0.0f;
-    }, 6));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            EXPECT_GT(Distance(At(walker), position), 0.6f);
+            EXPECT_GT(Distance(At(walker), player.GetTransform().Position()), 0.6f);
+            return walker.RemainingDistance() == 0.0f;
+        },
+        6));
     EXPECT_EQ(At(standing), position);
     EXPECT_EQ(standing.GetTransform().Rotation(), rotation);
 }

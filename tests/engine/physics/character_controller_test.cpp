@@ -29,7 +29,8 @@ public:
         }
     }
 
-    SceneObject& player = Spawn(R"({"layer": "Player", "children": [{"name": "Eye", "position": [0, 1.45, 0]}],
+    SceneObject& player =
+        Spawn(R"({"layer": "Player", "children": [{"name": "Eye", "position": [0, 1.45, 0]}],
         "components": {"CharacterController":
             {"center": [0, 0.8, 0], "radius": 0.3, "height": 1.6, "smoothed": "Eye"}}})");
     CharacterController& controller = player.RequireComponent<CharacterController>();

@@ -17,10 +17,18 @@ TEST_F(PhysicsQueries, RaysHitEachShapeOnItsSurface) {
         float distance;
         Vec3 normal;
     } cases[] = {
-        {R"({"position": [0, 1, 5], "scale": [1, 1, 4], "components": {"BoxCollider": {}}})", 3.0f, {0, 0, -1}},
-        {R"({"position": [0.2, 1, 5], "rotation": [0, 45, 0], "components": {"BoxCollider": {}}})", 4.4929f, {-0.7071f, 0, -0.7071f}},
-        {R"({"position": [0.6, 1, 5], "components": {"SphereCollider": {"radius": 1}}})", 4.2f, {-0.6f, 0, -0.8f}},
-        {R"({"position": [0, 0, 5], "components": {"CapsuleCollider": {"center": [0, 1, 0], "height": 3, "axis": "Z"}}})", 3.5f, {0, 0, -1}},
+        {R"({"position": [0, 1, 5], "scale": [1, 1, 4], "components": {"BoxCollider": {}}})",
+         3.0f,
+         {0, 0, -1}},
+        {R"({"position": [0.2, 1, 5], "rotation": [0, 45, 0], "components": {"BoxCollider": {}}})",
+         4.4929f,
+         {-0.7071f, 0, -0.7071f}},
+        {R"({"position": [0.6, 1, 5], "components": {"SphereCollider": {"radius": 1}}})",
+         4.2f,
+         {-0.6f, 0, -0.8f}},
+        {R"({"position": [0, 0, 5], "components": {"CapsuleCollider": {"center": [0, 1, 0], "height": 3, "axis": "Z"}}})",
+         3.5f,
+         {0, 0, -1}},
     };
     for (const auto& [json, distance, normal] : cases) {
         SCOPED_TRACE(json);
@@ -63,7 +71,8 @@ TEST_F(PhysicsQueries, HeedLayersAndTriggersAndSkipWhatTheyStartIn) {
 
     EXPECT_EQ(Physics::Raycast(Ahead).value().collider, &trigger);
     EXPECT_EQ(Physics::Raycast(Ahead, 9, LayerMask::All(), ignore).value().collider, &inner);
-    EXPECT_EQ(Physics::Raycast(Ahead, 9, LayerMask::Of({"Default"}), ignore).value().collider, &outer);
+    EXPECT_EQ(Physics::Raycast(Ahead, 9, LayerMask::Of({"Default"}), ignore).value().collider,
+              &outer);
     EXPECT_NEAR(Physics::Cast(ball, Vec3::Forward).value().distance, 1.25f, 5e-3f);
 
     const auto hits = Physics::CastAll(Physics::Box({0.7f, 1, 0}, Vec3::One * 0.3f), Vec3::Forward,

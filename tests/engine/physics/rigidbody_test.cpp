@@ -11,7 +11,8 @@ class RigidbodyTest : public Testing::RoomTest {
 public:
     static Rigidbody& SpawnBall(Vec3 position, const std::string& fields = "") {
         SceneObject& ball = Spawn(R"({"components": {"SphereCollider": {"radius": 0.1},
-            "Rigidbody": {"mass": 2, "drag": 0)" + fields + "}}}");
+            "Rigidbody": {"mass": 2, "drag": 0)" +
+                                  fields + "}}}");
         ball.GetTransform().SetPosition(position);
         return ball.RequireComponent<Rigidbody>();
     }
@@ -24,7 +25,8 @@ TEST_F(RigidbodyTest, FallsOnceItIsSetFreeThroughTriggersOntoTheFloor) {
     Rigidbody& pinned = SpawnBall({4, 2, 0}, R"(, "constraints": "FreezePosition")");
     Rigidbody& table = Spawn(R"({"position": [-3, 2, 0], "components": {"Rigidbody": {},
         "BoxCollider": {"center": [0, 0.6, 0], "size": [1, 0.2, 1]}}, "children": [{"components":
-        {"BoxCollider": {"center": [0, 0.25, 0], "size": [0.8, 0.5, 0.8]}}}]})").RequireComponent<Rigidbody>();
+        {"BoxCollider": {"center": [0, 0.25, 0], "size": [0.8, 0.5, 0.8]}}}]})")
+                           .RequireComponent<Rigidbody>();
     kinematic.AddForce({9, 0, 0}, ForceMode::Impulse);
     RunSeconds(2);
     EXPECT_THAT(table.GetTransform().Position(), IsNear(Vec3{-3, 0, 0}, 0.05f));
@@ -41,7 +43,8 @@ TEST_F(RigidbodyTest, FallsOnceItIsSetFreeThroughTriggersOntoTheFloor) {
 
 TEST_F(RigidbodyTest, ForcesFollowTheirModeAndBlastsFadeWithDistance) {
     Rigidbody& ball = SpawnBall({0, 5, 0}, R"(, "useGravity": false)");
-    for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.1f}, {ForceMode::Impulse, 5.0f},
+    for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.1f},
+                                      {ForceMode::Impulse, 5.0f},
                                       {ForceMode::VelocityChange, 10.0f}}) {
         ball.SetVelocity({});
         ball.AddForce({10, 0, 0}, mode);
@@ -78,7 +81,8 @@ TEST_F(RigidbodyTest, AFastBallKnocksOverABottleAndStopsAtAThinWall) {
 
 TEST_F(RigidbodyTest, MoveRequestsAddUpAndStopAtAWall) {
     AddBox({0, 1.5f, 3}, {20, 3, 0.2f});
-    Rigidbody& body = SpawnBall({0, 0.1f, 0}, R"(, "constraints": "FreezeRotation", "friction": 0)");
+    Rigidbody& body =
+        SpawnBall({0, 0.1f, 0}, R"(, "constraints": "FreezeRotation", "friction": 0)");
     for (int step = 0; step < 100; ++step) {
         body.MovePosition(body.Position() + Vec3{0.02f, 0, 0.06f});
         body.MovePosition(body.Position() + Vec3{0, -0.02f, 0});

@@ -1,9 +1,9 @@
 #include "engine/physics/simulation/body_proxy.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <utility>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/time.h"
 #include "engine/physics/ragdoll_bone.h"
@@ -16,7 +16,8 @@ namespace {
 /// A body that stays below both for two seconds falls asleep. Metres and radians a second.
 constexpr float SleepSpeed = 0.1f;
 constexpr float SleepSpin = 0.6f;
-/// No body turns more easily than a ball of this radius: slender limbs would shiver on their joints.
+/// No body turns more easily than a ball of this radius: slender limbs would shiver on their
+/// joints.
 constexpr float SmallestBallRadius = 0.05f;
 constexpr float SmallestBoneRadius = 0.2f;
 

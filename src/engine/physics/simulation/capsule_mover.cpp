@@ -78,8 +78,8 @@ bool CapsuleMover::FindObstacles(float reach) {
         const bool isScenery = !proxy->Carrier();
         const Contact contact = _capsule.ContactWith(proxy->GetConvex());
         if (contact.depth > -reach) {
-            _obstacles.push_back({&proxy->GetConvex(), isScenery,
-                                  isScenery ? 0.0f : std::max(contact.depth, 0.0f)});
+            _obstacles.push_back(
+                {&proxy->GetConvex(), isScenery, isScenery ? 0.0f : std::max(contact.depth, 0.0f)});
         }
         if (isScenery && contact.depth > Stuck && !IsGround(contact)) {
             isFree = false;
@@ -89,9 +89,10 @@ bool CapsuleMover::FindObstacles(float reach) {
 }
 
 void CapsuleMover::Escape() {
-    // Clear of the ground, which is no hindrance.
+    // Raised and slimmed, so that neither the ground nor a wall that it touches is a hindrance.
     Solid probe = _capsule.GetSolid();
     probe.center.y += _stepOffset;
+    probe.radius -= std::min(Wedged, probe.radius * 0.5f);
     const auto isFreeAt = [&](Vec3 offset) {
         Solid moved = probe;
         moved.center += offset;

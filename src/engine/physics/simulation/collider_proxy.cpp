@@ -1,8 +1,8 @@
 #include "engine/physics/simulation/collider_proxy.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <utility>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/simulation/bullet_math.h"

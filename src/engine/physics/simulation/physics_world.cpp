@@ -1,8 +1,8 @@
 #include "engine/physics/simulation/physics_world.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/time.h"
 #include "engine/physics/simulation/body_proxy.h"
@@ -142,8 +142,9 @@ std::vector<ColliderProxy*> PhysicsWorld::Near(Vec3 center, Vec3 extents, Collid
     NearCollector collector;
     collector.filter = filter;
     _bullet->broadphase.aabbTest(ToBullet(center - extents), ToBullet(center + extents), collector);
-    std::sort(collector.found.begin(), collector.found.end(),
-              [](const ColliderProxy* a, const ColliderProxy* b) { return a->Serial() < b->Serial(); });
+    std::sort(
+        collector.found.begin(), collector.found.end(),
+        [](const ColliderProxy* a, const ColliderProxy* b) { return a->Serial() < b->Serial(); });
     return std::move(collector.found);
 }
 

@@ -16,7 +16,8 @@ float Sway(double phase, int channel) {
 }
 
 Vec3 Sways(double phase, int firstChannel) {
-    return {Sway(phase, firstChannel), Sway(phase, firstChannel + 1), Sway(phase, firstChannel + 2)};
+    return {Sway(phase, firstChannel), Sway(phase, firstChannel + 1),
+            Sway(phase, firstChannel + 2)};
 }
 
 }  // namespace

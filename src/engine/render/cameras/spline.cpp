@@ -66,7 +66,8 @@ float Spline::PlaceOf(float fraction) const {
     }
     const float distance = Clamp01(fraction) * Length();
     const auto next = std::lower_bound(_lengths.begin() + 1, _lengths.end() - 1, distance);
-    const float sample = float(next - _lengths.begin() - 1) + InverseLerp(next[-1], *next, distance);
+    const float sample =
+        float(next - _lengths.begin() - 1) + InverseLerp(next[-1], *next, distance);
     return sample / SamplesPerSpan;
 }
 

@@ -19,7 +19,8 @@ public:
     SceneObject& camera = Spawn(R"({"components": {"Camera": {}, "CameraBrain": {}}})");
     Transform& view = camera.GetTransform();
     CameraBrain& brain = camera.RequireComponent<CameraBrain>();
-    Transform& target = Spawn(R"({"position": [1, 1.5, 0], "rotation": [20, 90, 0]})").GetTransform();
+    Transform& target =
+        Spawn(R"({"position": [1, 1.5, 0], "rotation": [20, 90, 0]})").GetTransform();
 };
 
 TEST_F(CamerasTest, TheHighestPriorityIsLiveAndAmongEqualsTheLatest) {
