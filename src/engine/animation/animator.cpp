@@ -110,10 +110,23 @@ float Animator::GetFloat(AnimatorId parameter) const {
     return index >= 0 ? _values[index] : 0.0f;
 }
 
+void Animator::ResetAllTriggers() {
+    for (std::size_t i = 0; i < _values.size(); ++i) {
+        if (_controller->parameters[i].isTrigger) {
+            _values[i] = 0.0f;
+        }
+    }
+}
+
 void Animator::Play(AnimatorId state, int layer, float normalizedTime) {
-    if (const int index = _controller ? _controller->FindState(state) : -1;
-        index >= 0 && layer <= 0) {
-        Enter(index, 0.0f);
+    if (layer <= 0) {
+        CrossFade(state, 0.0f, normalizedTime);
+    }
+}
+
+void Animator::CrossFade(AnimatorId state, float seconds, float normalizedTime) {
+    if (const int index = _controller ? _controller->FindState(state) : -1; index >= 0) {
+        Enter(index, seconds);
         _current.time = normalizedTime > 0.0f ? normalizedTime * LengthOf(index) : 0.0f;
     }
 }

@@ -48,9 +48,12 @@ public:
     /// Stays set until a transition uses it.
     void SetTrigger(AnimatorId parameter) { SetFloat(parameter, 1.0f); }
     void ResetTrigger(AnimatorId parameter) { SetFloat(parameter, 0.0f); }
+    void ResetAllTriggers();
 
     /// Jumps to a state, without a blend.
     void Play(AnimatorId state, int layer = 0, float normalizedTime = 0.0f);
+    /// The same, blending over `seconds`.
+    void CrossFade(AnimatorId state, float seconds, float normalizedTime = 0.0f);
     /// During a blend, the state that it leads to.
     AnimatorStateInfo CurrentState() const;
 

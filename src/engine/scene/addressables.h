@@ -58,7 +58,7 @@ private:
 
 enum class LoadStatus { None, Succeeded, Failed };
 
-/// One load, running or finished. Dropping the last pointer to it releases it.
+/// One load, running or finished. It runs to its end whether or not anyone keeps it.
 class AssetLoad {
 public:
     AssetLoad(AssetReference reference, AssetKind kind);

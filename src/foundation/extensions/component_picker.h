@@ -10,7 +10,7 @@ enum class PickPlace { Self, Parent, Children, AttachedRigidbody };
 namespace ComponentPicker {
 
 /// The object of the rigid body that a collider is attached to. Null for any other component.
-Engine::SceneObject* AttachedBodyOf(const Engine::Component& collider);
+Engine::SceneObject* AttachedBodyOf(const Engine::Component& component);
 
 /// Null if there is none, and always for `AttachedRigidbody`.
 template <class T>

@@ -60,6 +60,7 @@ public:
     bool HasFreeObject(const std::string& poolName) const override;
     bool HasPool(const std::string& poolName) const override;
 
+    /// Destroys every pooled object. Whatever is given back from then on is already gone.
     void Dispose();
 
 private:
@@ -70,6 +71,7 @@ private:
 
     IPoolFactory& _poolFactory;
     std::map<std::string, SharedPool> _pools;
+    bool _isDisposed = false;
 };
 
 }  // namespace Game

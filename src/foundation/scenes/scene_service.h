@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,12 +46,13 @@ private:
 
     std::vector<LoadedScene>::iterator FindLoaded(const std::string& sceneId);
     Engine::Scenes::Operation StartLoad(const std::string& sceneId) const;
+    Engine::Task Load(std::string sceneId, Engine::CancellationToken token);
     Engine::Task UnloadAndAnnounce(LoadedScene scene);
     Engine::Task UnloadInstance(Engine::Handle<Engine::Scene> instance);
 
     ISceneCollectionService& _collectionService;
     std::vector<LoadedScene> _scenes;  ///< In load order.
-    std::set<std::string> _loading;
+    std::map<std::string, Engine::Task> _loads;  ///< The latest of each scene.
 };
 
 }  // namespace Game

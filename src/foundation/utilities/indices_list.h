@@ -10,7 +10,8 @@ namespace Game {
 class IndicesList {
 public:
     /// Given none, it holds the single value 0.
-    explicit IndicesList(std::vector<int> indices = {});
+    explicit IndicesList(std::vector<int> indices);
+    IndicesList() : IndicesList(std::vector<int>()) {}
 
     void Describe(Engine::Fields& fields) { fields("_indices", _indices); }
 
