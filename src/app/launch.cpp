@@ -3,10 +3,12 @@
 #include "app/game_types.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/type_table.h"
+#include "foundation/logging/build_debug_log_configurator.h"
 
 namespace Game {
 
 void Launch(Engine::Runtime&) {
+    BuildDebugLogConfigurator::Configure();
     RegisterGameTypes(Engine::TypeTable::Get());
     Engine::Scenes::Load(0);
 }

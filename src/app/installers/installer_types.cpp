@@ -1,11 +1,13 @@
 #include "app/installers/installer_types.h"
 
+#include "app/installers/resource_installer.h"
+#include "app/installers/scene_service_installer.h"
 #include "engine/scene/type_table.h"
 
 namespace Game {
 
 void RegisterInstallerTypes(Engine::TypeTable& types) {
-    types.Add<>();
+    types.Add<ResourceInstaller, SceneServiceInstaller>();
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "foundation/assets/addressables_service.h"
 
 #include <stdexcept>
+
 #include "engine/core/log.h"
 
 namespace Game {

@@ -1,6 +1,5 @@
 #include "foundation/assets/asset_group_collection.h"
 
-
 namespace Game {
 
 void AssetInfo::Describe(Engine::Fields& fields) {

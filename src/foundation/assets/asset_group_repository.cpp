@@ -1,6 +1,7 @@
 #include "foundation/assets/asset_group_repository.h"
 
 #include <stdexcept>
+
 #include "foundation/assets/addressables_service.h"
 #include "foundation/assets/asset_group_collection.h"
 

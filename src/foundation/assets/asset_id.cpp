@@ -1,6 +1,5 @@
 #include "foundation/assets/asset_id.h"
 
-
 namespace Game {
 
 void AssetId::Describe(Engine::Fields& fields) {

@@ -11,8 +11,10 @@ ResourcesService::ResourcesService(const PreloadResourcesConfig& preloadConfig,
                                    IGameObjectPoolsService& gameObjectPoolsService,
                                    IAddressablesService& addressablesService,
                                    IAssetGroupRepository& groupRepository)
-    : _preloadConfig(preloadConfig), _gameObjectPoolsService(gameObjectPoolsService),
-      _addressablesService(addressablesService), _groupRepository(groupRepository) {}
+    : _preloadConfig(preloadConfig),
+      _gameObjectPoolsService(gameObjectPoolsService),
+      _addressablesService(addressablesService),
+      _groupRepository(groupRepository) {}
 
 void ResourcesService::PreloadPools() {
     for (const auto& config : _preloadConfig.PreloadPools()) {

@@ -1,6 +1,7 @@
 #include "foundation/extensions/transform_extension.h"
 
 #include <cmath>
+
 #include "foundation/extensions/math_extensions.h"
 
 namespace Game::TransformExtension {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
@@ -21,10 +22,14 @@ void EngineLogService::Write(std::string_view message, LogType logType,
     line += message;
 
     switch (logType) {
-        case LogType::Common: return Engine::Log::Info(line);
-        case LogType::Warning: return Engine::Log::Warning(line);
-        case LogType::Error: return Engine::Log::Error(line);
-        case LogType::Assertion: return;
+        case LogType::Common:
+            return Engine::Log::Info(line);
+        case LogType::Warning:
+            return Engine::Log::Warning(line);
+        case LogType::Error:
+            return Engine::Log::Error(line);
+        case LogType::Assertion:
+            return;
     }
     throw std::out_of_range(Engine::Format("logType is out of range: {0}", logType));
 }

@@ -1,6 +1,7 @@
 #include "foundation/pools/game_object_pools_service.h"
 
 #include <stdexcept>
+
 #include "foundation/pools/pool_factory.h"
 
 namespace Game {
@@ -13,7 +14,8 @@ void GameObjectPoolsService::PrepareConfig(const IGameObjectPoolConfig& poolConf
     }
     if (!poolConfig.Prefab()) {
         throw std::invalid_argument(
-            "Prefab is null. Add a prefab to the appropriate field of the inspector, PoolName: " + name);
+            "Prefab is null. Add a prefab to the appropriate field of the inspector, PoolName: " +
+            name);
     }
     _pools.emplace(name, _poolFactory.CreateObjectPool(poolConfig));
 }
@@ -31,7 +33,8 @@ void GameObjectPoolsService::Release(Engine::SceneObject& instance) {
     if (!marker) {
         throw std::invalid_argument(
             "Error releasing gameObject to the pool, instance does't contain PoolObject, "
-            "gameObject name: " + instance.Name());
+            "gameObject name: " +
+            instance.Name());
     }
     Release(*marker);
 }

@@ -9,7 +9,8 @@ void PoolSettings::CheckSettings() const {
         throw std::invalid_argument("Max capacity must be greater than 0 (MaxCapacity)");
     }
     if (SizeIncrementStep <= 0) {
-        throw std::invalid_argument("Size increment step must be greater than 0 (SizeIncrementStep)");
+        throw std::invalid_argument(
+            "Size increment step must be greater than 0 (SizeIncrementStep)");
     }
     if (InitialCapacity < 0) {
         throw std::invalid_argument("Initial capacity must be non-negative (InitialCapacity)");

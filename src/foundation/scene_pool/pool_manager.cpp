@@ -1,6 +1,5 @@
 #include "foundation/scene_pool/pool_manager.h"
 
-
 namespace Game {
 namespace {
 
@@ -37,7 +36,9 @@ Engine::Transform& PoolManager::FreeContainer() const {
 
 void PoolManager::Load(const Engine::Template& prefab, int count, Engine::Transform* parent) {
     for (int i = 0; i < count; ++i) {
-        prefab.Instantiate(Vec3::Zero, Quat::Identity, parent).RequireComponent<PoolObject>().Push();
+        prefab.Instantiate(Vec3::Zero, Quat::Identity, parent)
+            .RequireComponent<PoolObject>()
+            .Push();
     }
 }
 

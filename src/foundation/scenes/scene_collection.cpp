@@ -1,6 +1,5 @@
 #include "foundation/scenes/scene_collection.h"
 
-
 namespace Game {
 
 void SceneInfo::Describe(Engine::Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+
 #include "foundation/scenes/scene_collection_service.h"
 #include "foundation/utilities/guards.h"
 

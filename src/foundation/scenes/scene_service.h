@@ -51,7 +51,7 @@ private:
     Engine::Task UnloadInstance(Engine::Handle<Engine::Scene> instance);
 
     ISceneCollectionService& _collectionService;
-    std::vector<LoadedScene> _scenes;  ///< In load order.
+    std::vector<LoadedScene> _scenes;            ///< In load order.
     std::map<std::string, Engine::Task> _loads;  ///< The latest of each scene.
 };
 

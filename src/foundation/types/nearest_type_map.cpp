@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+
 #include "foundation/types/type_extensions.h"
 
 namespace Game {

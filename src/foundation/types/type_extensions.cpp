@@ -1,6 +1,7 @@
 #include "foundation/types/type_extensions.h"
 
 #include <stdexcept>
+
 #include "engine/scene/type_table.h"
 
 namespace Game::TypeExtensions {
@@ -35,7 +36,8 @@ std::vector<Engine::Type> GetImplementations(Engine::Type baseType) {
 }
 
 std::vector<Engine::Type> GetAllImplementations(Engine::Type baseType) {
-    return GetAllMatchingTypes(baseType, [&](const Entry& entry) { return entry.type != baseType; });
+    return GetAllMatchingTypes(baseType,
+                               [&](const Entry& entry) { return entry.type != baseType; });
 }
 
 std::vector<Engine::Type> GetAssignableTypes(Engine::Type baseType) {

@@ -1,6 +1,5 @@
 #include "foundation/utilities/navigation_utils.h"
 
-
 namespace Game::NavigationUtils {
 
 bool InViewAngle(const InViewAngleRequest& request) {

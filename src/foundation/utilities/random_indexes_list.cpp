@@ -1,6 +1,7 @@
 #include "foundation/utilities/random_indexes_list.h"
 
 #include <stdexcept>
+
 #include "engine/core/random.h"
 #include "foundation/extensions/collection_extensions.h"
 

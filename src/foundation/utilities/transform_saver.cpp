@@ -1,6 +1,5 @@
 #include "foundation/utilities/transform_saver.h"
 
-
 namespace Game {
 
 void TransformSaver::Save(const Engine::Transform& transform) {

@@ -1,6 +1,7 @@
 #include "foundation/utilities/wait_for_frames.h"
 
 #include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace Game {
