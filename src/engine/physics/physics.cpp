@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <btBulletDynamicsCommon.h>
+#include <BulletDynamics/Dynamics/btDynamicsWorld.h>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/simulation/bullet_math.h"
@@ -14,9 +14,11 @@ namespace {
 
 /// What an unlimited distance comes to, in metres.
 constexpr float Horizon = 10'000.0f;
-/// A test against one collider starts and ends this far outside its bounds.
-constexpr float RunUp = 0.05f;
-constexpr float SurfaceTolerance = 1e-3f;
+/// Surfaces this close touch, in metres.
+constexpr float Touching = 1e-4f;
+/// A way that closes on a surface by less than this share runs along it.
+constexpr float Parallel = 1e-4f;
+constexpr int MaxRounds = 24;
 
 /// A collider whose bounds lie on the way, between two distances.
 struct Candidate {
@@ -94,66 +96,44 @@ std::vector<Candidate> FindCandidates(const Ray& ray, float distance, Vec3 exten
     return std::move(collector.found);
 }
 
-/// Bullet stops up to a centimetre short of a surface, and so also reports near misses. This walks
-/// the rest of the way.
-std::optional<RaycastHit> Sharpen(const ColliderProxy& proxy, const Ray& ray, float distance) {
-    constexpr int MaxRounds = 6;
-    const Solid& solid = proxy.GetConvex().GetSolid();
-    for (int round = 0; round < MaxRounds; ++round) {
-        const Vec3 point = ray.PointAt(distance);
-        const Vec3 normal = solid.NormalAt(point);
-        const float gap = solid.SignedDistance(point);
-        const float approach = -Dot(normal, ray.direction);
-        if (approach <= 0.0f) {
+/// Advances to where `contactAt(point)` touches. Each round goes as far as the plane that still
+/// parts the two convex shapes, so it never oversteps, and meets a flat face at once.
+///
+/// Bullet's own test against a single shape is not used: it stops up to a centimetre short, and
+/// lets glancing rays through long walls.
+template <class ContactAt>
+std::optional<RaycastHit> Approach(const Ray& ray, const Candidate& candidate, ContactAt contactAt) {
+    float distance = candidate.entry;
+    for (int round = 0; round < MaxRounds && distance <= candidate.exit; ++round) {
+        const Contact contact = contactAt(ray.PointAt(distance));
+        const float closing = -Dot(contact.normal, ray.direction);
+        const bool startsInside = distance == 0.0f && contact.depth > Touching;
+        if (startsInside || closing < Parallel) {
             break;
         }
-        distance += gap / approach;
-        if (std::abs(gap) < SurfaceTolerance * approach) {
-            return RaycastHit{&proxy.GetCollider(), ray.PointAt(distance), normal, distance};
+        if (contact.depth > -Touching) {
+            return RaycastHit{&candidate.proxy->GetCollider(), contact.point, contact.normal, distance};
         }
+        // Aims just short of the surface, where the normal is still that of the side it came from.
+        distance -= (contact.depth + Touching * 0.5f) / closing;
     }
     return std::nullopt;
 }
 
 std::optional<RaycastHit> RaycastOne(const Ray& ray, const Candidate& candidate) {
-    const ColliderProxy& proxy = *candidate.proxy;
-    if (candidate.entry == 0.0f && proxy.GetConvex().GetSolid().SignedDistance(ray.origin) < 0.0f) {
-        return std::nullopt;
-    }
-    const float start = candidate.entry - RunUp;
-    const float end = candidate.exit + RunUp;
-    const btTransform from(btMatrix3x3::getIdentity(), ToBullet(ray.PointAt(start)));
-    const btTransform to(btMatrix3x3::getIdentity(), ToBullet(ray.PointAt(end)));
-    btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionObject& object = proxy.Object();
-    btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(),
-                                    object.getWorldTransform(), result);
-    if (!result.hasHit()) {
-        return std::nullopt;
-    }
-    const auto hit = Sharpen(proxy, ray, Lerp(start, end, result.m_closestHitFraction));
-    return hit && hit->distance > -SurfaceTolerance ? hit : std::nullopt;
+    const Solid& solid = candidate.proxy->GetConvex().GetSolid();
+    return Approach(ray, candidate, [&](Vec3 point) {
+        const float gap = solid.SignedDistance(point);
+        const Vec3 normal = solid.NormalAt(point);
+        return Contact{-gap, normal, point - normal * gap};
+    });
 }
 
-std::optional<RaycastHit> CastOne(const Convex& shape, const Ray& ray, const Candidate& candidate) {
-    const ColliderProxy& proxy = *candidate.proxy;
-    if (candidate.entry == 0.0f && shape.ContactWith(proxy.GetConvex()).depth > 0.0f) {
-        return std::nullopt;
-    }
-    const float start = std::max(candidate.entry - RunUp, 0.0f);
-    const btTransform from = ToBullet(ray.PointAt(start), shape.GetSolid().rotation);
-    const btTransform to = ToBullet(ray.PointAt(candidate.exit), shape.GetSolid().rotation);
-    btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionObject& object = proxy.Object();
-    btCollisionWorld::objectQuerySingle(&shape.Shape(), from, to, &object,
-                                        object.getCollisionShape(), object.getWorldTransform(),
-                                        result, 0.0f);
-    if (!result.hasHit()) {
-        return std::nullopt;
-    }
-    return RaycastHit{&proxy.GetCollider(), FromBullet(result.m_hitPointWorld),
-                      FromBullet(result.m_hitNormalWorld),
-                      Lerp(start, candidate.exit, result.m_closestHitFraction)};
+std::optional<RaycastHit> CastOne(Convex& shape, const Ray& ray, const Candidate& candidate) {
+    return Approach(ray, candidate, [&](Vec3 center) {
+        shape.SetPose(center, shape.GetSolid().rotation);
+        return shape.ContactWith(candidate.proxy->GetConvex());
+    });
 }
 
 template <class Test>
@@ -164,8 +144,7 @@ std::optional<RaycastHit> NearestHit(const std::vector<Candidate>& candidates, T
             break;
         }
         const std::optional<RaycastHit> hit = test(candidate);
-        if (hit && hit->distance <= candidate.exit &&
-            (!nearest || hit->distance < nearest->distance)) {
+        if (hit && (!nearest || hit->distance < nearest->distance)) {
             nearest = hit;
         }
     }
@@ -191,7 +170,7 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float distance, LayerMask laye
 std::optional<RaycastHit> Cast(const Solid& shape, Vec3 direction, float distance, LayerMask layers,
                                TriggerInteraction triggers) {
     const Ray way{shape.center, direction.Normalized()};
-    const Convex convex(shape);
+    Convex convex(shape);
     return NearestHit(FindCandidates(way, distance, shape.Extents(), FilterFor(layers, triggers)),
                       [&](const Candidate& candidate) { return CastOne(convex, way, candidate); });
 }
@@ -199,7 +178,7 @@ std::optional<RaycastHit> Cast(const Solid& shape, Vec3 direction, float distanc
 std::vector<RaycastHit> CastAll(const Solid& shape, Vec3 direction, float distance,
                                 LayerMask layers, TriggerInteraction triggers) {
     const Ray way{shape.center, direction.Normalized()};
-    const Convex convex(shape);
+    Convex convex(shape);
     std::vector<RaycastHit> hits;
     for (const Candidate& candidate :
          FindCandidates(way, distance, shape.Extents(), FilterFor(layers, triggers))) {

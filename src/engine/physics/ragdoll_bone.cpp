@@ -16,6 +16,7 @@ void RagdollBone::Describe(Fields& fields) {
     Rigidbody::Describe(fields);
     fields("min", _minAngles);
     fields("max", _maxAngles);
+    fields("limp", _limpAngles);
     fields("stiffness", _stiffness);
     const Vec3 range = _maxAngles - _minAngles;
     if (range.x < 0.0f || range.y < 0.0f || range.z < 0.0f) {

@@ -16,7 +16,9 @@ public:
     /// How far it may turn from the rest pose about its x, y and z, in degrees; y within 85.
     Vec3 MinAngles() const { return _minAngles; }
     Vec3 MaxAngles() const { return _maxAngles; }
-    /// The torque that it takes to turn the joint, in newton metres.
+    /// The angles that it sinks to when nothing hinders it, so that knees give way and arms sprawl.
+    Vec3 LimpAngles() const { return _limpAngles; }
+    /// The torque with which it does that, in newton metres.
     float Stiffness() const { return _stiffness; }
     /// Null for the root of a ragdoll.
     Rigidbody* ParentBody() const { return _parentBody.Get(); }
@@ -28,6 +30,7 @@ public:
 private:
     Vec3 _minAngles;
     Vec3 _maxAngles;
+    Vec3 _limpAngles;
     float _stiffness = 1.0f;
     Handle<Rigidbody> _parentBody;
     Quat _restRotation;

@@ -44,19 +44,20 @@ TEST_F(PhysicsQueries, RaysHitEachShapeOnItsSurface) {
     EXPECT_FALSE(Physics::Raycast({{0, 1, 0}, Vec3::Zero}));
 }
 
-TEST_F(PhysicsQueries, NoRayLeaksOutOfARoomOfTiles) {
-    for (float along = -9.5f; along < 10.0f; ++along) {
-        for (const float side : {-10.0f, 10.0f}) {
+TEST_F(PhysicsQueries, NothingLeaksThroughTheSeamsOfTilesOrGlancesThroughLongWalls) {
+    for (const float side : {-25.0f, 25.0f}) {
+        AddBox({side, 1.5f, 0}, {0.2f, 3, 50});
+        for (float along = -24.5f; along < 25.0f; ++along) {
             AddBox({along, 1.5f, side}, {1, 3, 0.2f});
-            AddBox({side, 1.5f, along}, {0.2f, 3, 1});
         }
     }
+    const auto reach = [](Vec3 point) { return std::max(std::abs(point.x), std::abs(point.z)); };
     for (int i = 0; i < 4000; ++i) {
-        const Vec3 from{float(i % 19 - 9), 0.5f, float(i % 7) * 1.5f};
-        const Vec3 direction = Quat::Euler(0, float(i) * 1.5f, 0) * Vec3::Forward;
-        const auto hit = Physics::Raycast({from, direction});
-        ASSERT_TRUE(hit) << i;
-        ASSERT_NEAR(std::max(std::abs(hit->point.x), std::abs(hit->point.z)), 9.9f, 2e-3f) << i;
+        const Vec3 from{float(i % 49 - 24), 0.5f, float(i % 7) * 4.0f};
+        const Ray ray{from, Quat::Euler(0, float(i) * 1.5f, 0) * Vec3::Forward};
+        ASSERT_NEAR(reach(Physics::Raycast(ray).value().point), 24.9f, 1e-3f) << i;
+        const auto hit = Physics::Cast(Physics::Sphere(from, 0.3f), ray.direction);
+        ASSERT_NEAR(reach(ray.PointAt(hit.value().distance)), 24.6f, 5e-3f) << i;
     }
 }
 

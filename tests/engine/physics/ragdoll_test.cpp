@@ -26,7 +26,7 @@ public:
 
 TEST_F(RagdollTest, FallsInOnePieceWithinItsLimitsAndComesToRest) {
     AddBox({0, 1.5f, -1.5f}, {20, 3, 0.2f});
-    for (const Vec3 blow : {Vec3{0, 0, 0.5f}, {0, 0, 8}, {6, 2, 0}, {0, 0, -30}, {20, 3, 20}}) {
+    for (const Vec3 blow : {Vec3::Zero, {0, 0, 8}, {6, 2, 0}, {0, 0, -30}, {20, 3, 20}}) {
         SCOPED_TRACE(testing::PrintToString(blow));
         SceneObject& victim = Strike(blow);
         const auto bones = victim.GetComponentsInChildren<RagdollBone>();
@@ -36,6 +36,9 @@ TEST_F(RagdollTest, FallsInOnePieceWithinItsLimitsAndComesToRest) {
         }
         for (int frame = 0; frame < 420; ++frame) {
             RunFrames();
+            if (frame == 90) {
+                EXPECT_LT(victim.Find("Head")->GetTransform().Position().y, 0.8f);
+            }
             for (std::size_t i = 1; i < bones.size(); ++i) {
                 ASSERT_THAT(bones[i]->GetTransform().LocalPosition(), IsNear(sockets[i], 0.1f))
                     << bones[i]->GetObject().Name() << " in frame " << frame;

@@ -20,6 +20,8 @@ constexpr float SleepSpin = 0.6f;
 /// joints.
 constexpr float SmallestBallRadius = 0.05f;
 constexpr float SmallestBoneRadius = 0.2f;
+/// How fast a joint sinks to its limp pose, in radians a second.
+constexpr float LimpSpeed = 4.0f;
 
 btTransform FrameOf(const BodyProxy::Pose& pose) {
     return ToBullet(pose.position, pose.rotation);
@@ -239,12 +241,14 @@ void BodyProxy::Join() {
     // Bullet measures a joint's angles the other way round.
     joint->setAngularLowerLimit(ToBullet(bone->MaxAngles() * -DegreesToRadians));
     joint->setAngularUpperLimit(ToBullet(bone->MinAngles() * -DegreesToRadians));
-    // A weak motor that wants to stand still is friction in the joint.
-    constexpr int FirstAngularAxis = 3;
-    for (int axis = FirstAngularAxis; axis < FirstAngularAxis + 3; ++axis) {
-        joint->enableMotor(axis, true);
-        joint->setTargetVelocity(axis, 0.0f);
-        joint->setMaxMotorForce(axis, bone->Stiffness());
+    const btVector3 limp = ToBullet(bone->LimpAngles() * -DegreesToRadians);
+    for (int axis = 0; axis < 3; ++axis) {
+        const int motor = axis + 3;  // The first three slide.
+        joint->enableMotor(motor, true);
+        joint->setServo(motor, true);
+        joint->setServoTarget(motor, limp[axis]);
+        joint->setTargetVelocity(motor, LimpSpeed);
+        joint->setMaxMotorForce(motor, bone->Stiffness());
     }
     _world.Dynamics().addConstraint(joint.get(), true);
     _joint = std::move(joint);

@@ -67,6 +67,7 @@ void ColliderProxy::Refresh() {
     _convex = Convex(solid);
     _object->setCollisionShape(&_convex.Shape());
     dynamics.addCollisionObject(_object.get(), ColliderGroup, BodyGroup);
+    dynamics.updateSingleAabb(_object.get());  // Adds a margin, which searches count on.
 }
 
 void ColliderProxy::FindCarrier() {

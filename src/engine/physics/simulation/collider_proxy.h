@@ -24,7 +24,6 @@ public:
 
     Collider& GetCollider() const { return _collider; }
     const Convex& GetConvex() const { return _convex; }
-    btCollisionObject& Object() const { return *_object; }
     /// Null for scenery.
     IColliderCarrier* Carrier() const { return _carrier.Get(); }
     /// Rises with each proxy; results are sorted by it.
