@@ -102,7 +102,8 @@ std::vector<Candidate> FindCandidates(const Ray& ray, float distance, Vec3 exten
 /// Bullet's own test against a single shape is not used: it stops up to a centimetre short, and
 /// lets glancing rays through long walls.
 template <class ContactAt>
-std::optional<RaycastHit> Approach(const Ray& ray, const Candidate& candidate, ContactAt contactAt) {
+std::optional<RaycastHit> Approach(const Ray& ray, const Candidate& candidate,
+                                   ContactAt contactAt) {
     float distance = candidate.entry;
     for (int round = 0; round < MaxRounds && distance <= candidate.exit; ++round) {
         const Contact contact = contactAt(ray.PointAt(distance));
@@ -112,7 +113,8 @@ std::optional<RaycastHit> Approach(const Ray& ray, const Candidate& candidate, C
             break;
         }
         if (contact.depth > -Touching) {
-            return RaycastHit{&candidate.proxy->GetCollider(), contact.point, contact.normal, distance};
+            return RaycastHit{&candidate.proxy->GetCollider(), contact.point, contact.normal,
+                              distance};
         }
         // Aims just short of the surface, where the normal is still that of the side it came from.
         distance -= (contact.depth + Touching * 0.5f) / closing;
