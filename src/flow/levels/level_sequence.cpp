@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "foundation/save/data_saver.h"
+#include "foundation/extensions/collection_extensions.h"
+#include "foundation/saves/data_saver.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "flow/states/game_state_machine.h"
 #include "flow/states/lobby_state.h"
 #include "flow/states/select_power_up_state.h"
-#include "foundation/save/data_saver.h"
+#include "foundation/saves/data_saver.h"
 #include "foundation/scenes/scene_service.h"
 
 namespace Game {

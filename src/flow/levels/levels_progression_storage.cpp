@@ -1,7 +1,7 @@
 #include "flow/levels/levels_progression_storage.h"
 
 #include "flow/chapters/chapters_levels_data_holder.h"
-#include "foundation/save/data_saver.h"
+#include "foundation/saves/data_saver.h"
 
 namespace Game {
 

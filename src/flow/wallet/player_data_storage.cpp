@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "foundation/save/data_saver.h"
+#include "foundation/saves/data_saver.h"
 
 namespace Game {
 namespace {

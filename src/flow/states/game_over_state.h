@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/task.h"
+#include "flow/states/result_state.h"
+#include "foundation/utilities/injected.h"
+
+namespace Game {
+
+class AudioController;
+class IInputService;
+class IRepairItemService;
+class IUnitRagdollService;
+struct DefeatScreenData;
+struct TimeIsUpScreenData;
+
+/// A lost match: the player is shown beaten, and a moment later that result window opens.
+template <class TScreenData>
+class GameOverState : public ResultState {
+public:
+    static constexpr int DELAY_TO_NEXT_SCREEN = 1000;  ///< Milliseconds.
+
+    void Enter(IState* from) override;
+    void Exit(IState* to) override;
+
+protected:
+    GameOverState(const ResultServices& services, CameraName cameraName)
+        : ResultState(services), _cameraName(cameraName) {}
+
+    virtual void PlayerPrepareProcessing();
+
+private:
+    ConfigureResultData CreateResultData() const;
+    Engine::Task ShowNextScreenWithDelay(bool playerIsHunter, ConfigureResultData resultData);
+
+    CameraName _cameraName;
+};
+
+extern template class GameOverState<DefeatScreenData>;
+extern template class GameOverState<TimeIsUpScreenData>;
+
+/// The match is lost for good: by death, or by a second time-out.
+class FiniteGameOverState final : public GameOverState<DefeatScreenData> {
+public:
+    struct Services {
+        AudioController& audio;
+        IInputService& input;
+        IRepairItemService& repairItems;
+        IUnitRagdollService& ragdolls;
+    };
+
+    FiniteGameOverState(Injected<ResultServices> result, Injected<Services> services)
+        : GameOverState(result, CameraName::PlayerDeath), _services(services) {}
+
+    void Enter(IState* from) override;
+    void Exit(IState* to) override;
+
+private:
+    void PlayerPrepareProcessing() override;
+
+    Services _services;
+};
+
+/// The first time-out. The level and its units stay as they are, since the match may go on.
+class TimeIsUpGameOverState final : public GameOverState<TimeIsUpScreenData> {
+public:
+    explicit TimeIsUpGameOverState(Injected<ResultServices> result)
+        : GameOverState(result, CameraName::GameOver) {}
+
+    void Enter(IState* from) override;
+    void Exit(IState* to) override;
+};
+
+}  // namespace Game
