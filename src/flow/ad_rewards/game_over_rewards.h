@@ -34,7 +34,9 @@ public:
 
     TimeIsUpContinueGameplayReward(IAdvertisingService& advertisingService,
                                    LevelsManager& levelsManager, IGameStateMachine& stateMachine)
-        : AdReward(advertisingService), _levelsManager(levelsManager), _stateMachine(stateMachine) {}
+        : AdReward(advertisingService),
+          _levelsManager(levelsManager),
+          _stateMachine(stateMachine) {}
 
 private:
     std::string Placement() const override { return Placements::GET_ADDITIONAL_TIME; }

@@ -74,7 +74,8 @@ const LevelsSet* ChaptersLevelsDataHolder::NextChapter() const {
 }
 
 bool ChaptersLevelsDataHolder::IsChapterJustFinished() const {
-    return CurrentChapterIndex() == UnlockedCount() - 1 && IsChapterCompleted(CurrentChapterIndex());
+    return CurrentChapterIndex() == UnlockedCount() - 1 &&
+           IsChapterCompleted(CurrentChapterIndex());
 }
 
 ChaptersLevelsDataHolder::RoleKeysCount ChaptersLevelsDataHolder::GetAllVictimKeysPicked() const {

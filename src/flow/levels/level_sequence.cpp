@@ -115,13 +115,13 @@ void LevelSequence::LoadRandomNotRepeatLevel(int level) {
 }
 
 void LevelSequence::ResetAvailableLevelsList() {
-    _availableLevelsList = IndicesList(CreateIntArrayFromRange(0, _totalLevels));
+    _availableLevelsList = IndicesList(ArrayExtension::CreateIntArrayFromRange(0, _totalLevels));
     DataSaver::Save(AvailableLevelsListKey, _availableLevelsList);
 }
 
 void LevelSequence::CreateRandomSetData() const {
-    const RandomSetsData data{
-        .AvailableSets = CreateIntArrayFromRange(_settings.skipSets, int(_settings.sets.size()))};
+    const RandomSetsData data{.AvailableSets = ArrayExtension::CreateIntArrayFromRange(
+                                  _settings.skipSets, int(_settings.sets.size()))};
     DataSaver::Save(RandomSetDataKey, data);
 }
 

@@ -16,7 +16,10 @@ public:
 
     InitializeState(IAnalyticsService& analytics, IScreensService& screens,
                     RemoteConfigInitializer& remoteConfig, IUserConsentService& consent)
-        : _analytics(analytics), _screens(screens), _remoteConfig(remoteConfig), _consent(consent) {}
+        : _analytics(analytics),
+          _screens(screens),
+          _remoteConfig(remoteConfig),
+          _consent(consent) {}
 
     void Enter(IState* from) override;
 
