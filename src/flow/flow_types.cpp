@@ -1,11 +1,18 @@
 #include "flow/flow_types.h"
 
 #include "engine/scene/type_table.h"
+#include "flow/audio/audio_controller.h"
+#include "flow/audio/audio_source_adapter.h"
+#include "flow/audio/audio_source_pool.h"
+#include "flow/cameras/cameras_switcher.h"
+#include "flow/haptics/haptic_feedback.h"
 
 namespace Game {
 
 void RegisterFlowTypes(Engine::TypeTable& types) {
-    types.Add<>();
+    types.Add<AudioController, AudioSettings, AudioSourceAdapter, AudioSourcePool, AudioSourceProvider>();
+    types.Add<CamerasHolder, CamerasSwitcher, VirtualCamera>();
+    types.Add<HapticContinuousFeedback, HapticFeedback, HapticFeedbackEventChannelSO, HapticFeedbackSO, HapticFeedbackTypeSO, HapticsManager>();
 }
 
 }  // namespace Game

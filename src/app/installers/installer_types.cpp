@@ -3,11 +3,13 @@
 #include "app/installers/resource_installer.h"
 #include "app/installers/scene_service_installer.h"
 #include "engine/scene/type_table.h"
+#include "app/installers/audio_installer.h"
 
 namespace Game {
 
 void RegisterInstallerTypes(Engine::TypeTable& types) {
     types.Add<ResourceInstaller, SceneServiceInstaller>();
+    types.Add<AudioInstaller>();
 }
 
 }  // namespace Game

@@ -64,6 +64,7 @@ public:
     Engine::Signal<> OnInfoUpdated;
 
 private:
+    AudioSourcePool& Pool();
     void PlayAtSourceVolume(Engine::AudioSource& source, AudioType type) const;
     void UpdateSwitch(bool Info::* flag, bool isOn);
 

@@ -2,12 +2,9 @@
 
 #include <vector>
 
+#include "engine/render/cameras/camera_rig.h"
 #include "engine/scene/scene_object.h"
 #include "flow/cameras/camera_name.h"
-
-namespace Engine {
-class CameraRig;
-}
 
 namespace Game {
 
