@@ -24,10 +24,14 @@ struct FadingVoice {
     float secondsLeft;
 };
 
-struct ClipBuffer {
-    std::future<std::vector<std::int16_t>> decoding;
+ALuint MakeBuffer(const Asset<AudioClip>& clip) {
+    const std::vector<std::int16_t> samples = clip->Decode();
     ALuint buffer = 0;
-};
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                 samples.data(), ALsizei(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
+    return buffer;
+}
 
 }  // namespace
 
@@ -38,13 +42,13 @@ struct AudioDevice::State {
     std::vector<ALuint> sources;
     std::vector<ALuint> freeSources;
     std::vector<FadingVoice> fading;
-    std::map<Asset<AudioClip>, ClipBuffer> buffers;
+    std::map<Asset<AudioClip>, std::shared_future<ALuint>> buffers;
 
     ~State() {
         if (context) {
             alDeleteSources(ALsizei(sources.size()), sources.data());
-            for (const auto& [clip, entry] : buffers) {
-                alDeleteBuffers(1, &entry.buffer);
+            for (const auto& [clip, buffer] : buffers) {
+                alDeleteBuffers(1, &buffer.get());
             }
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
@@ -71,23 +75,13 @@ struct AudioDevice::State {
 
     /// 0 until the clip is decoded.
     ALuint BufferOf(const Asset<AudioClip>& clip) {
-        ClipBuffer& entry = buffers[clip];
-        if (entry.buffer) {
-            return entry.buffer;
-        }
-        if (!entry.decoding.valid()) {
+        std::shared_future<ALuint>& buffer = buffers[clip];
+        if (!buffer.valid()) {
             const bool isInBackground = !isLoopback && clip->Length() > LongClipSeconds;
-            entry.decoding = std::async(isInBackground ? std::launch::async : std::launch::deferred,
-                                        [clip] { return clip->Decode(); });
+            buffer = std::async(isInBackground ? std::launch::async : std::launch::deferred, MakeBuffer, clip);
         }
-        if (entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
-            const std::vector<std::int16_t> samples = entry.decoding.get();
-            alGenBuffers(1, &entry.buffer);
-            alBufferData(
-                entry.buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                samples.data(), ALsizei(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
-        }
-        return entry.buffer;
+        const bool isPending = buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+        return isPending ? 0 : buffer.get();
     }
 };
 
