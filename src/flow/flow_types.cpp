@@ -10,9 +10,11 @@
 namespace Game {
 
 void RegisterFlowTypes(Engine::TypeTable& types) {
-    types.Add<AudioController, AudioSettings, AudioSourceAdapter, AudioSourcePool, AudioSourceProvider>();
+    types.Add<AudioController, AudioSettings, AudioSourceAdapter, AudioSourcePool,
+              AudioSourceProvider>();
     types.Add<CamerasHolder, CamerasSwitcher, VirtualCamera>();
-    types.Add<HapticContinuousFeedback, HapticFeedback, HapticFeedbackEventChannelSO, HapticFeedbackSO, HapticFeedbackTypeSO, HapticsManager>();
+    types.Add<HapticContinuousFeedback, HapticFeedback, HapticFeedbackEventChannelSO,
+              HapticFeedbackSO, HapticFeedbackTypeSO, HapticsManager>();
 }
 
 }  // namespace Game

@@ -1,15 +1,14 @@
 #include "app/installers/installer_types.h"
 
+#include "app/installers/audio_installer.h"
 #include "app/installers/resource_installer.h"
 #include "app/installers/scene_service_installer.h"
 #include "engine/scene/type_table.h"
-#include "app/installers/audio_installer.h"
 
 namespace Game {
 
 void RegisterInstallerTypes(Engine::TypeTable& types) {
-    types.Add<ResourceInstaller, SceneServiceInstaller>();
-    types.Add<AudioInstaller>();
+    types.Add<AudioInstaller, ResourceInstaller, SceneServiceInstaller>();
 }
 
 }  // namespace Game

@@ -29,7 +29,8 @@ ALuint MakeBuffer(const Asset<AudioClip>& clip) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                 samples.data(), ALsizei(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
+                 samples.data(), ALsizei(samples.size() * sizeof(std::int16_t)),
+                 clip->SampleRate());
     return buffer;
 }
 
@@ -78,9 +79,11 @@ struct AudioDevice::State {
         std::shared_future<ALuint>& buffer = buffers[clip];
         if (!buffer.valid()) {
             const bool isInBackground = !isLoopback && clip->Length() > LongClipSeconds;
-            buffer = std::async(isInBackground ? std::launch::async : std::launch::deferred, MakeBuffer, clip);
+            buffer = std::async(isInBackground ? std::launch::async : std::launch::deferred,
+                                MakeBuffer, clip);
         }
-        const bool isPending = buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+        const bool isPending =
+            buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
         return isPending ? 0 : buffer.get();
     }
 };
