@@ -54,14 +54,15 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
     if (!frame.view) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         Clear(frame.background, GL_COLOR_BUFFER_BIT);
-    } else if (PostPass::IsNeeded(frame.effects)) {
+    } else if (PostPass::NeedsCopy(frame.effects)) {
         const RenderTarget& scene = Fit(_beforeEffects, frame, 1);
         DrawWorld(frame, scene.Name());
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        _post.Draw(scene.ColorTexture(), frame.effects);
+        _post.DrawCopy(scene.ColorTexture(), frame.effects);
     } else {
         DrawWorld(frame, framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        _post.DrawVignette(frame.effects.vignette);
     }
     DrawOverlay(frame);
 }

@@ -35,23 +35,34 @@ Vec2 Lens(const LensDistortion& distortion) {
 
 }  // namespace
 
-bool PostPass::IsNeeded(const PostEffects& effects) {
-    return effects.vignette.intensity > 0.0f || effects.lensDistortion.intensity != 0.0f ||
+bool PostPass::NeedsCopy(const PostEffects& effects) {
+    return effects.lensDistortion.intensity != 0.0f ||
            ColorRows(effects.colorAdjustments) != ColorRows({});
 }
 
-void PostPass::Draw(GLuint sceneTexture, const PostEffects& effects) {
-    const Program& program =
-        _programs.Use(PostShader, effects.lensDistortion.intensity != 0.0f ? Distorted : 0u);
+void PostPass::DrawCopy(GLuint sceneTexture, const PostEffects& effects) {
+    const bool distorted = effects.lensDistortion.intensity != 0.0f;
+    const Program& program = _programs.Use(PostShader, Textured | (distorted ? Distorted : 0u));
     program.Set(Uniform::Lens, Lens(effects.lensDistortion));
     program.Set(Uniform::ColorRows, ColorRows(effects.colorAdjustments));
-    program.Set(Uniform::VignetteColor, Rgb(effects.vignette.color));
-    program.Set(Uniform::VignetteShape, VignetteShape(effects.vignette));
     _cache.Bind(BaseUnit, sceneTexture, Sampling::Exact);
     glDisable(GL_BLEND);
+    Cover(program, effects.vignette);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void PostPass::DrawVignette(const Vignette& vignette) {
+    if (vignette.intensity > 0.0f) {
+        glEnable(GL_BLEND);
+        Cover(_programs.Use(PostShader, 0), vignette);
+    }
+}
+
+void PostPass::Cover(const Program& program, const Vignette& vignette) {
+    program.Set(Uniform::VignetteColor, Rgb(vignette.color));
+    program.Set(Uniform::VignetteShape, VignetteShape(vignette));
     glBindVertexArray(_noVertices);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 }  // namespace Engine::Gl

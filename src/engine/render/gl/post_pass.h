@@ -5,17 +5,20 @@
 
 namespace Engine::Gl {
 
-/// Applies all post effects at once while copying a picture into the bound framebuffer.
+/// Applies all post effects at once, in the bound framebuffer.
 class PostPass {
 public:
     PostPass(ProgramCache& programs, GpuCache& cache) : _programs(programs), _cache(cache) {}
 
-    /// Whether the effects would change the picture at all.
-    static bool IsNeeded(const PostEffects& effects);
+    /// Whether the effects have to read the picture. A vignette alone is simply laid over it.
+    static bool NeedsCopy(const PostEffects& effects);
 
-    void Draw(GLuint sceneTexture, const PostEffects& effects);
+    void DrawCopy(GLuint sceneTexture, const PostEffects& effects);
+    void DrawVignette(const Vignette& vignette);
 
 private:
+    void Cover(const Program& program, const Vignette& vignette);
+
     ProgramCache& _programs;
     GpuCache& _cache;
     VertexArray _noVertices;

@@ -223,6 +223,9 @@ in vec2 vCentered;
 
 void main() {
     float radiusSquared = 0.5 * dot(vCentered, vCentered);  // 1 in the corners.
+    float shade = smoothstep(0.0, 1.0, radiusSquared * uVignetteShape.x + uVignetteShape.y);
+    fragment = vec4(uVignetteColor, 1.0) * (shade * uVignetteShape.z);
+#ifdef TEXTURED
 #ifdef DISTORTED
     vec2 source = vCentered * (uLens.x + uLens.y * radiusSquared);
     vec4 scene = vec4(textureLod(uTexture, source * 0.5 + 0.5, 0.0).rgb, 1.0);
@@ -231,8 +234,8 @@ void main() {
 #endif
     vec3 color = vec3(dot(scene, uColorRows[0]), dot(scene, uColorRows[1]),
                       dot(scene, uColorRows[2]));
-    float shade = smoothstep(0.0, 1.0, radiusSquared * uVignetteShape.x + uVignetteShape.y);
-    fragment = vec4(mix(color, uVignetteColor, shade * uVignetteShape.z), 1.0);
+    fragment += vec4(color, 1.0) * (1.0 - fragment.a);
+#endif
 }
 )"};
 

@@ -15,7 +15,7 @@ extern const ShaderSource MeshShader;     ///< Features: Textured, Skinned, Bake
 extern const ShaderSource OutlineShader;  ///< Features: Skinned.
 extern const ShaderSource FlatShader;     ///< Features: Textured, Fogged, Grey, DistanceField.
 extern const ShaderSource SkyShader;      ///< Features: Textured.
-extern const ShaderSource PostShader;     ///< Features: Distorted.
+extern const ShaderSource PostShader;     ///< Features: Textured, Distorted.
 
 /// Put before every vertex shader.
 extern const char* const VertexPrelude;

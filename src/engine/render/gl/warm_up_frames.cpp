@@ -73,10 +73,9 @@ Frame SkyFrame(const Asset<Texture>& panorama) {
     return frame;
 }
 
-Frame EffectsFrame(float distortion) {
+Frame EffectsFrame(const PostEffects& effects) {
     Frame frame = EmptyFrame();
-    frame.effects.vignette.intensity = 1.0f;
-    frame.effects.lensDistortion.intensity = distortion;
+    frame.effects = effects;
     return frame;
 }
 
@@ -94,7 +93,7 @@ std::vector<Frame> WarmUpFrames(ShaderFamily family) {
         case ShaderFamily::Sky:
             return {SkyFrame(nullptr), SkyFrame(picture)};
         case ShaderFamily::PostEffects:
-            return {EffectsFrame(0.0f), EffectsFrame(1.0f)};
+            return {EffectsFrame({.vignette = {.intensity = 1.0f}}), EffectsFrame({.colorAdjustments = {.contrast = 1.0f}}), EffectsFrame({.lensDistortion = {.intensity = 1.0f}})};
     }
     return {};
 }
