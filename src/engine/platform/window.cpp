@@ -63,6 +63,9 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        // EGL reports a missing driver; GLX would end the process with a protocol error.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
         // Left to itself, SDL would fall back on a driver that shows nothing.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
                                 SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",

@@ -16,7 +16,7 @@ void Frame::Reset(int newWidth, int newHeight) {
     outlines.clear();
     effects = {};
     overlay.Clear();
-    warmUp.clear();
+    warmUp.reset();
 }
 
 std::size_t Frame::TriangleCount() const {

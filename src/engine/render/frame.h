@@ -84,7 +84,7 @@ struct Frame {
     std::vector<OutlineDraw> outlines;
     PostEffects effects;
     DrawList overlay;
-    std::vector<ShaderFamily> warmUp;  ///< To be got ready before this frame is drawn.
+    std::optional<ShaderFamily> warmUp;  ///< To be got ready before this frame is drawn.
 };
 
 }  // namespace Engine

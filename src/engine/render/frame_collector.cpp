@@ -1,6 +1,8 @@
 #include "engine/render/frame_collector.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/canvas/screen.h"
 #include "engine/core/log.h"
@@ -283,8 +285,10 @@ private:
 void CollectFrame(Frame& frame) {
     RenderWorld& world = RenderWorld::Get();
     frame.Reset(Screen::Get().Width(), Screen::Get().Height());
-    frame.warmUp.assign(world.pendingWarmUp.begin(), world.pendingWarmUp.end());
-    world.pendingWarmUp.clear();
+    // One family at a time, and none before the player has something to look at.
+    if (std::exchange(world.hasBeenDrawn, true) && !world.pendingWarmUp.empty()) {
+        frame.warmUp = world.pendingWarmUp.extract(world.pendingWarmUp.begin()).value();
+    }
     if (const Camera* camera = Camera::Drawing()) {
         Guarded([&] { WorldCollector(frame, *camera).Collect(); });
     }

@@ -38,6 +38,7 @@ struct RenderWorld {
     std::vector<StaticGeometry*> staticGeometry;
     std::vector<Volume*> volumes;
     std::set<ShaderFamily> pendingWarmUp;
+    bool hasBeenDrawn = false;
 };
 
 }  // namespace Engine

@@ -13,7 +13,7 @@ class ShaderVariantCollection final : public Config {
 public:
     void Describe(Fields& fields) override { fields("families", _families); }
 
-    /// They are compiled with the next frame that is drawn.
+    /// They are compiled over the next frames that are drawn.
     void WarmUp() const;
 
 private:

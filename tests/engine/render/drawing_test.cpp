@@ -237,9 +237,12 @@ TEST_F(DrawingTest, WarmingUpResizingAndSmoothingLeaveThePictureAsItIs) {
     Draw();
     const int square = CountPixels(IsColor(255, 0, 0));
     ShaderVariantCollection().WarmUp();
-    Draw();
-    EXPECT_EQ(CountPixels(IsColor(255, 0, 0)), square);
-    EXPECT_EQ(CountPixels(IsColor(0, 0, 0)), 160 * 90 - square);
+    for (const ShaderFamily family : EnumValues<ShaderFamily>()) {
+        Draw();
+        EXPECT_EQ(CountPixels(IsColor(255, 0, 0)), square) << EnumName(family);
+        EXPECT_EQ(CountPixels(IsColor(0, 0, 0)), 160 * 90 - square) << EnumName(family);
+    }
+    EXPECT_TRUE(RenderWorld::Get().pendingWarmUp.empty());
 
     Screen::Get().Resize(400, 180);
     Draw();

@@ -46,8 +46,8 @@ FrameDrawer::FrameDrawer(Quality quality)
 }
 
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
-    for (const ShaderFamily family : frame.warmUp) {
-        WarmUp(family, framebuffer);
+    if (frame.warmUp) {
+        WarmUp(*frame.warmUp, framebuffer);
     }
     _cache.Sweep();
     glViewport(0, 0, frame.width, frame.height);

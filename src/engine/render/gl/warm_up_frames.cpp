@@ -93,7 +93,9 @@ std::vector<Frame> WarmUpFrames(ShaderFamily family) {
         case ShaderFamily::Sky:
             return {SkyFrame(nullptr), SkyFrame(picture)};
         case ShaderFamily::PostEffects:
-            return {EffectsFrame({.vignette = {.intensity = 1.0f}}), EffectsFrame({.colorAdjustments = {.contrast = 1.0f}}), EffectsFrame({.lensDistortion = {.intensity = 1.0f}})};
+            return {EffectsFrame({.vignette = {.intensity = 1.0f}}),
+                    EffectsFrame({.colorAdjustments = {.contrast = 1.0f}}),
+                    EffectsFrame({.lensDistortion = {.intensity = 1.0f}})};
     }
     return {};
 }
