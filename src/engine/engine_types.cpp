@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/canvas/canvas_types.h"
+#include "engine/level/level_types.h"
 #include "engine/navigation/navigation_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeTable& types) {
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterCanvasTypes(types);
+    RegisterLevelTypes(types);
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);

@@ -84,6 +84,10 @@ void Content::AddImporter(std::string extension, Importer importer) {
     _importers[std::move(extension)] = std::move(importer);
 }
 
+void Content::AddGenerator(std::string member, Generator generator) {
+    _generators[std::move(member)] = std::move(generator);
+}
+
 bool Content::Exists(const std::string& path) const {
     return _supplied.contains(path) || !Locate(path).empty();
 }
@@ -118,7 +122,23 @@ std::shared_ptr<const Json> Content::Document(const std::string& path) {
     if (const auto known = _documents.find(path); known != _documents.end()) {
         return known->second;
     }
-    return _documents[path] = std::make_shared<const Json>(ExpandFile(path, Json::Object(), false));
+    Json root = ExpandFile(path, Json::Object(), false);
+    bool isGenerated = false;
+    for (const auto& [name, generate] : _generators) {
+        if (const Json* found = root.Find(name)) {
+            const Json member = *found;
+            root.Erase(name);
+            try {
+                generate(root, member);
+            } catch (const DataError& error) {
+                throw error.At(path);
+            }
+            isGenerated = true;
+        }
+    }
+    auto document = std::make_shared<const Json>(std::move(root));
+    // What a generator makes is large and seldom needed twice, so it is not kept.
+    return isGenerated ? document : _documents[path] = document;
 }
 
 Json Content::Expand(const Json& node) {

@@ -22,6 +22,8 @@ class Content {
 public:
     /// Makes the object tree of a file that is not JSON, such as a model.
     using Importer = std::function<Json(const std::string& path)>;
+    /// Replaces a member of a document's root, such as a floor plan, by the objects it stands for.
+    using Generator = std::function<void(Json& root, const Json& member)>;
 
     static Content& Get() { return Use<Content>(); }
 
@@ -31,6 +33,7 @@ public:
     void Add(const std::string& path, std::string bytes);
     /// `extension` has its dot.
     void AddImporter(std::string extension, Importer importer);
+    void AddGenerator(std::string member, Generator generator);
 
     bool Exists(const std::string& path) const;
     /// Throws `DataError` with the path if the file is missing.
@@ -53,6 +56,7 @@ private:
     std::vector<std::string> _folders;
     std::map<std::string, std::string> _supplied;
     std::map<std::string, Importer> _importers;
+    std::map<std::string, Generator> _generators;
     std::map<std::string, Json> _sources;
     std::map<std::string, std::shared_ptr<const Json>> _documents;
     std::vector<std::string> _expanding;

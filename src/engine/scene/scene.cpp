@@ -16,7 +16,7 @@ public:
     Scenes::Operation Load(std::string name, std::string file, LoadMode mode) {
         const Scenes::Operation& load = _queue.emplace_back(std::make_shared<SceneOperation>());
         load->_name = std::move(name);
-        load->_file = std::move(file);
+        load->_source = Template(std::move(file));
         load->_mode = mode;
         return load;
     }
@@ -62,13 +62,13 @@ private:
             return true;
         }
         if (operation._progress < ReadyToActivate) {
-            Content::Get().Document(operation._file);
+            operation._source.Root();
             operation._progress = ReadyToActivate;
             return false;
         }
         if (operation._isActivationAllowed) {
             operation._scene =
-                world.AddScene(operation._name, Template(operation._file), operation._mode);
+                world.AddScene(operation._name, std::exchange(operation._source, {}), operation._mode);
         }
         return operation._isActivationAllowed;
     }

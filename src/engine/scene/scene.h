@@ -9,10 +9,9 @@
 
 #include "engine/core/container.h"
 #include "engine/core/owner.h"
+#include "engine/scene/template.h"
 
 namespace Engine {
-
-class Transform;
 
 class Scene final : public Owner {
 public:
@@ -54,7 +53,7 @@ private:
     friend class SceneLoader;
 
     std::string _name;
-    std::string _file;
+    Template _source;
     LoadMode _mode = LoadMode::Additive;
     Handle<Scene> _scene;
     std::string _error;
