@@ -55,8 +55,11 @@ void RoomStyle::Describe(Fields& fields) {
 }
 
 void Furnishing::ReadJson(const Json& json, const ReadContext& context) {
-    const auto describe = [](void* self, Fields& fields) { static_cast<Furnishing*>(self)->Describe(fields); };
-    Fields::Read(json.IsString() ? Json::Object({{"object", json}}) : json, this, describe, context);
+    const auto describe = [](void* self, Fields& fields) {
+        static_cast<Furnishing*>(self)->Describe(fields);
+    };
+    Fields::Read(json.IsString() ? Json::Object({{"object", json}}) : json, this, describe,
+                 context);
 }
 
 void Furnishing::Describe(Fields& fields) {
@@ -88,7 +91,9 @@ void FloorPlan::Describe(Fields& fields) {
     CheckEnclosed();
 }
 
-const WallStyle* FloorPlan::WallAt(Cell cell) const { return Find(_walls, SignAt(_rows, cell)); }
+const WallStyle* FloorPlan::WallAt(Cell cell) const {
+    return Find(_walls, SignAt(_rows, cell));
+}
 
 const RoomStyle* FloorPlan::RoomAt(Cell cell) const {
     return Contains(cell) ? Find(_rooms, _roomSigns[IndexOf(cell)]) : nullptr;
@@ -159,7 +164,8 @@ void FloorPlan::CheckSigns(const Drawing& drawing, bool isOverlay) const {
     }
     for (std::size_t row = 0; row < drawing.size(); ++row) {
         if (int(drawing[row].size()) != _size.x) {
-            throw DataError(Format("row {0} has {1} characters, not {2}", row + 1, drawing[row].size(), _size.x))
+            throw DataError(Format("row {0} has {1} characters, not {2}", row + 1,
+                                   drawing[row].size(), _size.x))
                 .Within(field);
         }
         for (const char character : drawing[row]) {
@@ -201,7 +207,8 @@ void FloorPlan::CheckEnclosed() const {
     for (const Cell cell : Whole().Cells()) {
         for (const Cell direction : Directions) {
             if (RoomAt(cell) && SignAt(_rows, cell + direction) == Outside) {
-                throw DataError(Format("row {0}, column {1} is open to the outside", _size.z - cell.z, cell.x + 1))
+                throw DataError(Format("row {0}, column {1} is open to the outside",
+                                       _size.z - cell.z, cell.x + 1))
                     .Within("rows");
             }
         }

@@ -1,5 +1,5 @@
-// A level as it is drawn: rows of characters, one for each square metre, and a legend that says what
-// each stands for. The first row is the north end; the south-west corner is the origin. See
+// A level as it is drawn: rows of characters, one for each square metre, and a legend that says
+// what each stands for. The first row is the north end; the south-west corner is the origin. See
 // docs/content.md.
 #pragma once
 

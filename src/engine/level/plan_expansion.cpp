@@ -68,7 +68,8 @@ Json Place(const FloorPlan& plan, const FloorPlan::Placement& placement) {
     Vec3 position = placement.area.Center();
     if (!what.isCentred && HasWallBehind(plan, placement.area, facing)) {
         // Without a collider, its origin is its back: it hangs on the wall.
-        const float back = box ? size.z / 2.0f - MemberOr(box, "center", Vec3::Zero).z + GapToWall : 0.0f;
+        const float back =
+            box ? size.z / 2.0f - MemberOr(box, "center", Vec3::Zero).z + GapToWall : 0.0f;
         position += forward * (back - std::abs(Dot(placement.area.Size(), forward)) / 2.0f);
     }
     const Quat turn = Quat::LookRotation(forward) * Quat::Euler(0.0f, what.turn, 0.0f);

@@ -46,7 +46,8 @@ struct WallFace {
     std::array<Vec3, 2> Edge(float depth, float height) const {
         const Vec3 along = (to - from).Normalized();
         const Vec3 lift = facing * depth + Vec3::Up * height;
-        return {from + lift - along * (depth * cornerAtFrom), to + lift + along * (depth * cornerAtTo)};
+        return {from + lift - along * (depth * cornerAtFrom),
+                to + lift + along * (depth * cornerAtTo)};
     }
 };
 
@@ -81,7 +82,9 @@ void AddBands(MeshBuilder& builder, const WallFace& face, const RoomStyle& room,
 WallFace FaceOf(const FloorPlan& plan, const CellArea& area, Cell direction) {
     const Cell along = direction.x == 0 ? Cell{1, 0} : Cell{0, 1};
     const auto corner = [&](Cell next) {
-        return plan.IsSolid(next + direction) ? -1.0f : (plan.WallAt(next) && plan.IsSolid(next) ? 0.0f : 1.0f);
+        return plan.IsSolid(next + direction)
+                   ? -1.0f
+                   : (plan.WallAt(next) && plan.IsSolid(next) ? 0.0f : 1.0f);
     };
     const Vec3 middle = area.Center() + direction.ToVector() * 0.5f;
     const Vec3 half = along.ToVector() * area.Size() * 0.5f;
@@ -128,7 +131,8 @@ void PlanStructure::BuildRoom(const RoomStyle& room) {
     const auto belongs = [&](Cell cell) {
         const RoomStyle* nearest = _plan.RoomAt(cell);
         for (int reach = 1; !nearest && reach <= 2 && _plan.WallAt(cell); ++reach) {
-            for (const Cell near : CellArea{cell + Cell{-reach, -reach}, cell + Cell{reach + 1, reach + 1}}.Cells()) {
+            for (const Cell near :
+                 CellArea{cell + Cell{-reach, -reach}, cell + Cell{reach + 1, reach + 1}}.Cells()) {
                 nearest = nearest ? nearest : _plan.RoomAt(near);
             }
         }
@@ -160,10 +164,12 @@ void PlanStructure::BuildWall(const WallStyle& wall) {
     for (const Cell direction : Directions) {
         for (const auto& [sign, room] : _plan.Rooms()) {
             const auto facesRoom = [&](Cell cell) {
-                return isWall(cell) && !isWall(cell + direction) && _plan.RoomAt(cell + direction) == &room;
+                return isWall(cell) && !isWall(cell + direction) &&
+                       _plan.RoomAt(cell + direction) == &room;
             };
             for (const CellArea& area : _plan.Rectangles(facesRoom)) {
-                AddBands(builder, FaceOf(_plan, area, direction), room, wall.opening, _plan.Height());
+                AddBands(builder, FaceOf(_plan, area, direction), room, wall.opening,
+                         _plan.Height());
             }
         }
         // Where another kind of wall joins on, this one must be whole in case that one fades.

@@ -67,8 +67,8 @@ private:
             return false;
         }
         if (operation._isActivationAllowed) {
-            operation._scene =
-                world.AddScene(operation._name, std::exchange(operation._source, {}), operation._mode);
+            operation._scene = world.AddScene(operation._name, std::exchange(operation._source, {}),
+                                              operation._mode);
         }
         return operation._isActivationAllowed;
     }

@@ -23,7 +23,8 @@ protected:
     }
 
     static SceneObject& Build(const std::string& rows) {
-        Content::Get().Add("level.json", R"({"template": "theme.json", "plan": {"rows": )" + rows + "}}");
+        Content::Get().Add("level.json",
+                           R"({"template": "theme.json", "plan": {"rows": )" + rows + "}}");
         return Template("level.json").Instantiate();
     }
 };
