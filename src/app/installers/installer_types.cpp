@@ -3,12 +3,14 @@
 #include "app/installers/audio_installer.h"
 #include "app/installers/resource_installer.h"
 #include "app/installers/scene_service_installer.h"
+#include "app/installers/ui_installer.h"
 #include "engine/scene/type_table.h"
 
 namespace Game {
 
 void RegisterInstallerTypes(Engine::TypeTable& types) {
     types.Add<AudioInstaller, ResourceInstaller, SceneServiceInstaller>();
+    types.Add<UIInstaller>();
 }
 
 }  // namespace Game
