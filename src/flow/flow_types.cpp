@@ -6,6 +6,8 @@
 #include "flow/audio/audio_source_pool.h"
 #include "flow/cameras/cameras_switcher.h"
 #include "flow/haptics/haptic_feedback.h"
+#include "flow/levels/level_steps_controller.h"
+#include "flow/levels/location_environment_customizer.h"
 
 namespace Game {
 
@@ -15,6 +17,7 @@ void RegisterFlowTypes(Engine::TypeTable& types) {
     types.Add<CamerasHolder, CamerasSwitcher, VirtualCamera>();
     types.Add<HapticContinuousFeedback, HapticFeedback, HapticFeedbackEventChannelSO,
               HapticFeedbackSO, HapticFeedbackTypeSO, HapticsManager>();
+    types.Add<LevelStepsController, LocationEnvironmentCustomizer>();
 }
 
 }  // namespace Game

@@ -1,11 +1,11 @@
 #include "flow/states/result_state.h"
 
 #include "engine/render/cameras/camera_rig.h"
-#include "services/analytics/events/level_events.h"
 #include "flow/cameras/cameras_switcher.h"
 #include "flow/chapters/chapters_levels_data_holder.h"
 #include "flow/progression/level_progression_holder.h"
 #include "flow/rules/game_result_tracker.h"
+#include "services/analytics/events/level_events.h"
 #include "units/player/player_service.h"
 #include "units/skins/skin_services.h"
 
