@@ -11,6 +11,7 @@ class IHunterService;
 class IInputService;
 class IPlayerBehaviourService;
 class IPlayerService;
+class IPortalService;
 class IScreensService;
 class IUnitAttackService;
 class PowerUpsTutorial;
@@ -28,6 +29,7 @@ public:
         IEnemyBehaviourService& enemyBehaviour;
         IHunterService& hunters;
         IUnitAttackService& attacks;
+        IPortalService& portals;
         PowerUpsTutorial& powerUpsTutorial;
     };
 
