@@ -25,7 +25,8 @@ public:
     virtual void HandleGdpr() = 0;
     /// Shows the consent window again, for information only. Ends in `OnGdprShown`.
     virtual void ShowGdprFromSettings() = 0;
-    /// Shows the consent platform's privacy options. Ends in `OnCmpShown`, on a later frame.
+    /// Shows the consent platform's privacy options. Ends in `OnCmpShown` on a later frame, unless
+    /// the platform is disabled.
     virtual void ShowCmpFromSettings() = 0;
 
     Engine::Signal<> OnGdprConfirmed;
