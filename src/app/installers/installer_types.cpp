@@ -1,6 +1,8 @@
 #include "app/installers/installer_types.h"
 
+#include "app/installers/analytics_service_installer.h"
 #include "app/installers/audio_installer.h"
+#include "app/installers/remote_config_installer.h"
 #include "app/installers/resource_installer.h"
 #include "app/installers/scene_service_installer.h"
 #include "app/installers/ui_installer.h"
@@ -9,6 +11,7 @@
 namespace Game {
 
 void RegisterInstallerTypes(Engine::TypeTable& types) {
+    types.Add<AnalyticsServiceInstaller, RemoteConfigInstaller>();
     types.Add<AudioInstaller, ResourceInstaller, SceneServiceInstaller>();
     types.Add<UIInstaller>();
 }

@@ -66,6 +66,15 @@ std::optional<std::string> Read(const std::string& path) {
     return file.IsOpen() ? file.ReadAll() : std::nullopt;
 }
 
+std::size_t Append(const std::string& path, std::string_view bytes) {
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.IsOpen() || !file.Write(bytes)) {
+        throw std::system_error(errno, std::generic_category(), path);
+    }
+    return std::filesystem::file_size(path);
+}
+
 void WriteAtomically(const std::string& path, std::string_view bytes, Durability durability) {
     const bool isSynced = durability == Durability::Synced;
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();

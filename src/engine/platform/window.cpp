@@ -5,11 +5,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/canvas/screen.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/render/frame_collector.h"
 #include "engine/render/gl/frame_drawer.h"
 
@@ -124,6 +126,9 @@ void Window::ReadEvents() {
     if (Input::Get().WantsText() != bool(SDL_IsTextInputActive())) {
         (Input::Get().WantsText() ? SDL_StartTextInput : SDL_StopTextInput)();
     }
+    if (!std::exchange(_isDisplayDescribed, true)) {
+        DescribeDisplay();
+    }
     FollowSize();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         HandleEvent(event);
@@ -234,6 +239,17 @@ Vec2 Window::MouseToPixels(int x, int y) const {
     int height = 1;
     SDL_GetWindowSize(_native->window.get(), &width, &height);
     return Vec2{float(x) / float(width), 1.0f - float(y) / float(height)} * Screen::Get().Size();
+}
+
+void Window::DescribeDisplay() {
+    Device& device = Device::Get();
+    device.graphicsName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const int display = SDL_GetWindowDisplayIndex(_native->window.get());
+    if (SDL_DisplayMode mode;
+        SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        device.refreshRate = mode.refresh_rate;
+    }
+    SDL_GetDisplayDPI(display, &device.dotsPerInch, nullptr, nullptr);
 }
 
 void Window::FollowSize() {

@@ -35,8 +35,10 @@ private:
     void HandleFinger(const SDL_Event& event);
     Vec2 MouseToPixels(int x, int y) const;
     void FollowSize();
+    void DescribeDisplay();
 
     std::unique_ptr<Native> _native;
+    bool _isDisplayDescribed = false;
     bool _isClosed = false;
     bool _hasFocus = true;
     bool _isMinimised = false;

@@ -18,7 +18,8 @@ class LocalEventAnalytics final : public IEventAnalytics {
 public:
     void SetUserProfileId(const std::string&) override {}
     void Activate(const EventAnalyticsConfiguration& configuration) override;
-    void ReportEvent(const std::string& name, const std::optional<std::string>& parameters) override;
+    void ReportEvent(const std::string& name,
+                     const std::optional<std::string>& parameters) override;
     void SendEventsBuffer() override {}
 
 private:

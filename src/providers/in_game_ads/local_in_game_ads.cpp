@@ -96,7 +96,8 @@ void LocalInGameAds::Advance(Showing& showing) {
     } else if (showing.stage == Stage::Visible && showing.seconds >= _settings->viewableSeconds) {
         showing.stage = Stage::Viewable;
         OnContentViewable(showing.content);
-    } else if (showing.stage == Stage::Viewable && showing.seconds >= _settings->impressionSeconds) {
+    } else if (showing.stage == Stage::Viewable &&
+               showing.seconds >= _settings->impressionSeconds) {
         showing.stage = Stage::Paid;
         OnImpression({showing.placement->Id(), showing.content.format, _settings->currency,
                       showing.revenue, showing.content.lineItemType, _settings->countryCode});

@@ -10,9 +10,9 @@ namespace Game {
 using namespace EventParameters;
 
 void AdReporter::Requested(std::string_view placement, bool isAvailable) const {
-    _analyticsService.SendEvent(VideoAdsAnalyticEvent(
-        VideoAdsEventType::Available, _adType, placement,
-        isAvailable ? ADS_SUCCESS : ADS_NOT_AVAILABLE));
+    _analyticsService.SendEvent(
+        VideoAdsAnalyticEvent(VideoAdsEventType::Available, _adType, placement,
+                              isAvailable ? ADS_SUCCESS : ADS_NOT_AVAILABLE));
 }
 
 void AdReporter::Started(std::string_view placement) const {

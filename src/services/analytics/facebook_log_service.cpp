@@ -24,7 +24,8 @@ void FacebookLogEntity::Send(ISocialAnalytics& service) const {
                                 {FB_CURRENCY, CURRENCY_CODE},
                                 {FB_CONTENT_TYPE, FB_REVENUE},
                             }));
-        Engine::Log::Info(Engine::Format(DEBUG_LOG_TEMPLATE, count, sum, CURRENCY_CODE, FB_REVENUE));
+        Engine::Log::Info(
+            Engine::Format(DEBUG_LOG_TEMPLATE, count, sum, CURRENCY_CODE, FB_REVENUE));
     }
 }
 

@@ -63,7 +63,8 @@ void GDPRWindowController::Initialize(const UserConsentSettings& settings,
     _acceptButtonText->SetText(language.AcceptButton());
 
     _acceptButton->OnClick.Subscribe(this, &GDPRWindowController::Accept);
-    _privacyButton->OnClick.Subscribe(this, [url = settings.privacyLink] { Engine::OpenLink(url); });
+    _privacyButton->OnClick.Subscribe(this,
+                                      [url = settings.privacyLink] { Engine::OpenLink(url); });
     _termsButton->OnClick.Subscribe(this, [url = settings.termsLink] { Engine::OpenLink(url); });
     if (_isoIosText && Engine::Application::IsDevelopmentBuild()) {
         _isoIosText->GetObject().SetActive(false);
@@ -77,7 +78,8 @@ void GDPRWindowController::SetLook(const UserConsentLanguage& language) {
     } else if (language.IsThai()) {
         font = _thaiFont;
     }
-    for (const auto& text : {_headerText, _termsButtonText, _privacyButtonText, _acceptButtonText}) {
+    for (const auto& text :
+         {_headerText, _termsButtonText, _privacyButtonText, _acceptButtonText}) {
         text->SetFont(font);
         if (language.IsThai()) {
             text->SetFontSize(ThaiFontSize);

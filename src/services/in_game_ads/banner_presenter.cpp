@@ -49,11 +49,10 @@ bool BannerPresenter::IsVisibleBanner() const {
     std::size_t failures = 0;
     for (const Engine::Handle<Engine::Transform>& point : _rayPoints) {
         const Engine::Vec3 toEye = eye - point->Position();
-        const bool isBlocked =
-            Engine::Physics::Raycast({point->Position(), toEye}, toEye.Length(),
-                                     _inGameAds.InteractionLayerMask(),
-                                     Engine::TriggerInteraction::Ignore)
-                .has_value();
+        const bool isBlocked = Engine::Physics::Raycast({point->Position(), toEye}, toEye.Length(),
+                                                        _inGameAds.InteractionLayerMask(),
+                                                        Engine::TriggerInteraction::Ignore)
+                                   .has_value();
         ++(isBlocked ? failures : successes);
         if (successes == required || _rayPoints.size() - failures < required) {
             break;

@@ -14,9 +14,9 @@ enum class BannerPresenterType { Banner, Video };
 /// Switches one surface's ad on only while the player can really see it and there is a connection.
 class BannerPresenter final : public Engine::Owner {
 public:
-    BannerPresenter(BannerView& view, BannerPresenterType presenterType, IFixedUpdater& fixedUpdater,
-                    const IMainCameraProviderService& cameraProvider, const INTPService& ntpService,
-                    const IInGameAds& inGameAds);
+    BannerPresenter(BannerView& view, BannerPresenterType presenterType,
+                    IFixedUpdater& fixedUpdater, const IMainCameraProviderService& cameraProvider,
+                    const INTPService& ntpService, const IInGameAds& inGameAds);
 
 private:
     void UpdateVisible();

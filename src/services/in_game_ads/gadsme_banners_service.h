@@ -17,8 +17,9 @@ class GadsmeBannersService final : public Engine::Owner {
 public:
     static constexpr const char* LOG_TAG = "GadsmeBannersService";
 
-    GadsmeBannersService(ISceneService& sceneService, const GadsmeLevelConfigProvider& configProvider,
-                         INTPService& ntpService, IFixedUpdater& fixedUpdater,
+    GadsmeBannersService(ISceneService& sceneService,
+                         const GadsmeLevelConfigProvider& configProvider, INTPService& ntpService,
+                         IFixedUpdater& fixedUpdater,
                          const IMainCameraProviderService& cameraProvider,
                          const IInGameAds& inGameAds, ILogService& logService);
 

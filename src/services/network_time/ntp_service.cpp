@@ -82,7 +82,8 @@ Engine::TaskOf<bool> NTPService::TryServer(std::string host) {
 }
 
 Engine::TaskOf<bool> NTPService::Exchange(std::string host) {
-    const std::optional<Engine::Ipv4Address> address = co_await Engine::Network::LookUp(*this, host);
+    const std::optional<Engine::Ipv4Address> address =
+        co_await Engine::Network::LookUp(*this, host);
     if (!address) {
         if (!Engine::Application::Get().isOffline) {
             _logService.Log("[NTPService] Not found ip address for " + host, LogType::Warning);
@@ -96,7 +97,8 @@ Engine::TaskOf<bool> NTPService::Exchange(std::string host) {
         co_return false;
     }
     std::optional<std::size_t> size;
-    if (!co_await RetryUntilTimeout([&] { return (size = socket.TryReceive(packet)).has_value(); })) {
+    if (!co_await RetryUntilTimeout(
+            [&] { return (size = socket.TryReceive(packet)).has_value(); })) {
         _logService.Log("[NTPService] <b>Time out " + host + "</b>");
         co_return false;
     }

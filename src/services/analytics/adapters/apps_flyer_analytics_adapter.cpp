@@ -55,7 +55,8 @@ void AppsFlyerAnalyticsAdapter::SendEvent(const IAnalyticEvent& analyticEvent) {
 void AppsFlyerAnalyticsAdapter::SendCommonEvent(const IAppsFlyerEvent& analyticEvent) {
     const std::string name = analyticEvent.AppsFlyerEventName();
     const TextParameters parameters = analyticEvent.AppsFlyerParameters();
-    Log("ReportEvent -> name: " + name + ", params: " + StringExtensions::ToDebugString(parameters));
+    Log("ReportEvent -> name: " + name +
+        ", params: " + StringExtensions::ToDebugString(parameters));
     _service.SendEvent(name, parameters);
 }
 
@@ -66,7 +67,8 @@ void AppsFlyerAnalyticsAdapter::SendRevenueEvent(const IAppsFlyerRevenueEvent& a
                            analyticEvent.GetMediationNetwork()));
         _service.LogAdRevenue(analyticEvent.MonetizationNetwork(),
                               analyticEvent.GetMediationNetwork(), analyticEvent.EventRevenue(),
-                              analyticEvent.RevenueCurrency(), analyticEvent.AdditionalParameters());
+                              analyticEvent.RevenueCurrency(),
+                              analyticEvent.AdditionalParameters());
     } catch (const std::exception& error) {
         LogError(std::string("LogAdRevenue exception. Message: ") + error.what());
     }

@@ -16,7 +16,8 @@ Engine::Task FirebaseAnalyticsAdapter::ResolveDependencies() {
     const DependencyStatus status = co_await _service.CheckAndFixDependencies();
     if (status != DependencyStatus::Available) {
         Log(Engine::Format(
-            "Not all dependencies could be resolved: {0}. The service is not safe to use.", status));
+            "Not all dependencies could be resolved: {0}. The service is not safe to use.",
+            status));
         co_return;
     }
     Log(Engine::Format("Dependencies resolved successfully: {0}", status));
