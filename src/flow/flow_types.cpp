@@ -8,12 +8,16 @@
 #include "flow/haptics/haptic_feedback.h"
 #include "flow/levels/level_steps_controller.h"
 #include "flow/levels/location_environment_customizer.h"
+#include "flow/shop/shop_controller.h"
+#include "flow/unlock/items_to_unlock_collection.h"
+#include "flow/unlock/unlock_item_view.h"
 
 namespace Game {
 
 void RegisterFlowTypes(Engine::TypeTable& types) {
     types.Add<AudioController, AudioSettings, AudioSourceAdapter, AudioSourcePool,
               AudioSourceProvider>();
+    types.Add<ShopController, ShopPlayerPresentation, UnlockItemView, ItemsToUnlockCollection>();
     types.Add<CamerasHolder, CamerasSwitcher, VirtualCamera>();
     types.Add<HapticContinuousFeedback, HapticFeedback, HapticFeedbackEventChannelSO,
               HapticFeedbackSO, HapticFeedbackTypeSO, HapticsManager>();

@@ -5,6 +5,7 @@
 #include "app/installers/remote_config_installer.h"
 #include "app/installers/resource_installer.h"
 #include "app/installers/scene_service_installer.h"
+#include "app/installers/store_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/scene/type_table.h"
 
@@ -13,7 +14,7 @@ namespace Game {
 void RegisterInstallerTypes(Engine::TypeTable& types) {
     types.Add<AnalyticsServiceInstaller, RemoteConfigInstaller>();
     types.Add<AudioInstaller, ResourceInstaller, SceneServiceInstaller>();
-    types.Add<UIInstaller>();
+    types.Add<StoreInstaller, UIInstaller>();
 }
 
 }  // namespace Game

@@ -156,9 +156,8 @@ bool ShopController::IsAffordable(const ShopItemData& item) const {
 }
 
 bool ShopController::IsAvailableByProgression(const ShopItemData& item) const {
-    return !item.unlockByProgression ||
-           _levelsProgressionStorage->GetLevelsCompletedCount(_state.SelectedCategory) >=
-               GetUnlockLevel(item);
+    return !item.unlockByProgression || _levelsProgressionStorage->GetLevelsCompletedCount(
+                                            _state.SelectedCategory) >= GetUnlockLevel(item);
 }
 
 int ShopController::GetUnlockLevel(const ShopItemData& item) const {
