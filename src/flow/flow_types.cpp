@@ -5,6 +5,7 @@
 #include "flow/audio/audio_source_adapter.h"
 #include "flow/audio/audio_source_pool.h"
 #include "flow/cameras/cameras_switcher.h"
+#include "flow/currency/currency_reward_points.h"
 #include "flow/haptics/haptic_feedback.h"
 #include "flow/levels/level_steps_controller.h"
 #include "flow/levels/location_environment_customizer.h"
@@ -21,6 +22,7 @@ void RegisterFlowTypes(Engine::TypeTable& types) {
     types.Add<CamerasHolder, CamerasSwitcher, VirtualCamera>();
     types.Add<HapticContinuousFeedback, HapticFeedback, HapticFeedbackEventChannelSO,
               HapticFeedbackSO, HapticFeedbackTypeSO, HapticsManager>();
+    types.Add<CurrencyRewardPoints>();
     types.Add<LevelStepsController, LocationEnvironmentCustomizer>();
 }
 
