@@ -104,9 +104,9 @@ Engine::Tween CurrencyRewardSender::Fly(std::size_t index) {
 
 Engine::Tween CurrencyRewardSender::Spin(Engine::Transform& icon) const {
     const CurrencySenderAnimationConfig& config = *_animationConfig;
-    const float turnDuration =
-        config.flightRotationTurnDuration > 0.0f ? config.flightRotationTurnDuration
-                                                 : config.flightDuration;
+    const float turnDuration = config.flightRotationTurnDuration > 0.0f
+                                   ? config.flightRotationTurnDuration
+                                   : config.flightDuration;
     const int turns =
         turnDuration > 0.0f ? int(std::nearbyint(config.flightDuration / turnDuration)) : 1;
     return Engine::Tweens::Spin(icon, Vec3::Forward, 360.0f, turnDuration)

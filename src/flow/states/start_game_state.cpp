@@ -24,8 +24,9 @@ void StartGameState::Enter(IState*) {
     ShowUI();
     PreparePlayer();
     _services.input.Enable();
-    ActivateEnemiesAsync(_services.player.IsHunter() ? HUNTER_ACTIVATE_DELAY : VICTIM_ACTIVATE_DELAY,
-                         _tokenSource.Restart());
+    ActivateEnemiesAsync(
+        _services.player.IsHunter() ? HUNTER_ACTIVATE_DELAY : VICTIM_ACTIVATE_DELAY,
+        _tokenSource.Restart());
 }
 
 void StartGameState::Exit(IState*) {

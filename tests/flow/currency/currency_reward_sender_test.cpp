@@ -27,7 +27,8 @@ protected:
                             [this] { ++finishCount; });
     }
 
-    Engine::SceneObject& screen = Spawn(R"({"template": "templates/ui/kit/screen.json", "children": [
+    Engine::SceneObject& screen =
+        Spawn(R"({"template": "templates/ui/kit/screen.json", "children": [
         {"template": "templates/ui/kit/icon.json", "name": "Start"},
         {"template": "templates/ui/kit/icon.json", "name": "Counter", "$anchor": "top-right"},
         {"template": "templates/ui/kit/element.json", "name": "Icons", "$anchor": "stretch"}]})");
