@@ -2,11 +2,14 @@
 
 #include "app/installers/analytics_service_installer.h"
 #include "app/installers/audio_installer.h"
+#include "app/installers/input_installer.h"
+#include "app/installers/post_processor_installer.h"
 #include "app/installers/remote_config_installer.h"
 #include "app/installers/resource_installer.h"
 #include "app/installers/scene_service_installer.h"
 #include "app/installers/store_installer.h"
 #include "app/installers/ui_installer.h"
+#include "app/installers/unit_installer.h"
 #include "engine/scene/type_table.h"
 
 namespace Game {
@@ -15,6 +18,8 @@ void RegisterInstallerTypes(Engine::TypeTable& types) {
     types.Add<AnalyticsServiceInstaller, RemoteConfigInstaller>();
     types.Add<AudioInstaller, ResourceInstaller, SceneServiceInstaller>();
     types.Add<StoreInstaller, UIInstaller>();
+    types.Add<UIInstaller>();
+    types.Add<InputInstaller, PostProcessorInstaller, UnitInstaller>();
 }
 
 }  // namespace Game

@@ -1,0 +1,52 @@
+#include "units/sight/unit_field_of_view_service.h"
+
+#include "engine/physics/physics.h"
+#include "units/movement/unit_navigation_service.h"
+#include "units/presenters/unit_contracts.h"
+#include "units/views/unit_view.h"
+
+namespace Game {
+
+UnitFieldOfViewService::UnitFieldOfViewService(UnitIdService& idService,
+                                               IUnitNavigationService& navigationService)
+    : UnitSupportService(idService), _navigationService(navigationService) {}
+
+std::optional<UnitId> UnitFieldOfViewService::TryGetClosestTarget(
+    UnitId unitId, const std::vector<UnitId>& targets) const {
+    const IUnitPresenter& unit = GetUnitOrThrow(unitId);
+    const Vec3 eye = unit.GetPosition().WithY(IUnitPresenter::UNIT_CAST_OFFSET);
+    const Vec3 forward = unit.GetRotation() * Vec3::Forward;
+    const float viewDistance = unit.GetFOVDistance();
+
+    std::optional<UnitId> best;
+    float bestDistanceSqr = viewDistance * viewDistance;
+    float bestAngle = unit.GetFOVHalfAngle();
+    for (const UnitId targetId : targets) {
+        const Vec3 offset = _navigationService.GetPosition(targetId).WithY(eye.y) - eye;
+        const float distanceSqr = offset.LengthSquared();
+        const float angle = Engine::Angle(forward, offset.Normalized());
+        if (distanceSqr > bestDistanceSqr || angle > bestAngle) {
+            continue;
+        }
+        const auto hit =
+            Engine::Physics::Raycast({eye, offset}, viewDistance, unit.GetFOVCastLayer());
+        const UnitView* seen = hit ? hit->GetTransform().GetComponent<UnitView>() : nullptr;
+        if (seen && seen->Id() == targetId) {
+            best = targetId;
+            bestDistanceSqr = distanceSqr;
+            bestAngle = angle;
+        }
+    }
+    return best;
+}
+
+SensorResult UnitFieldOfViewService::SensorCast(UnitId unitId, Vec3 direction,
+                                                const IDirectionFilter& filter) const {
+    return GetUnitOrThrow(unitId).SensorCast(direction, filter);
+}
+
+bool UnitFieldOfViewService::InViewAngle(UnitId unitId, Vec3 targetPosition) const {
+    return GetUnitOrThrow(unitId).InViewAngle(targetPosition);
+}
+
+}  // namespace Game
