@@ -13,6 +13,22 @@ const Style* Find(const std::map<std::string, Style>& legend, const std::string&
     return found == legend.end() ? nullptr : &found->second;
 }
 
+/// Cuts an area into pieces of `span` x 1 cells, which lie along its longer side.
+std::vector<CellArea> Cut(const CellArea& area, int span) {
+    if (span <= 0) {
+        return {area};
+    }
+    const Cell step = area.Size().x >= area.Size().z ? Cell{span, 1} : Cell{1, span};
+    std::vector<CellArea> pieces;
+    for (int z = area.begin.z; z < area.end.z; z += step.z) {
+        for (int x = area.begin.x; x < area.end.x; x += step.x) {
+            pieces.push_back(
+                {{x, z}, {std::min(x + step.x, area.end.x), std::min(z + step.z, area.end.z)}});
+        }
+    }
+    return pieces;
+}
+
 }  // namespace
 
 std::vector<Cell> CellArea::Cells() const {
@@ -37,6 +53,8 @@ void WallStyle::Describe(Fields& fields) {
     fields("layer", layer);
     fields.Required("material", material);
     fields("opening", opening);
+    fields("frameColor", frameColor);
+    fields("parapet", parapet);
 }
 
 void WallBand::Describe(Fields& fields) {
@@ -45,12 +63,21 @@ void WallBand::Describe(Fields& fields) {
     fields("depth", depth);
 }
 
+void Kerb::Describe(Fields& fields) {
+    fields.Required("material", material);
+    fields("color", color);
+    fields.Required("width", width);
+    fields("height", height);
+}
+
 void RoomStyle::Describe(Fields& fields) {
     fields.Required("floor", floor);
     fields("floorColor", floorColor);
     fields("ceiling", ceiling);
     fields("ceilingColor", ceilingColor);
     fields("bands", bands);
+    fields("kerb", kerb);
+    fields("liquid", liquid);
     fields("cover", cover);
 }
 
@@ -68,7 +95,10 @@ void Furnishing::Describe(Fields& fields) {
     fields("facing", facing);
     fields("turn", turn);
     fields("centred", isCentred);
-    fields("each", isInEachCell);
+    fields("scatter", scatter);
+    fields("span", span);
+    fields("numbered", isNumbered);
+    fields("isWall", isWall);
 }
 
 void FloorPlan::Describe(Fields& fields) {
@@ -77,6 +107,8 @@ void FloorPlan::Describe(Fields& fields) {
     fields("walls", _walls);
     fields("rooms", _rooms);
     fields("objects", _objects);
+    fields("fittings", _fittings);
+    fields("open", _isOpen);
     fields.Required("rows", _rows);
     fields("overlays", _overlays);
     if (!fields.IsReading()) {
@@ -88,7 +120,9 @@ void FloorPlan::Describe(Fields& fields) {
         CheckSigns(overlay, true);
     }
     SpreadRooms();
-    CheckEnclosed();
+    if (!_isOpen) {
+        CheckEnclosed();
+    }
 }
 
 const WallStyle* FloorPlan::WallAt(Cell cell) const {
@@ -130,22 +164,20 @@ std::vector<CellArea> FloorPlan::Rectangles(const std::function<bool(Cell)>& isW
 
 std::vector<FloorPlan::Placement> FloorPlan::Placements() const {
     std::vector<Placement> placements;
-    const auto collect = [&](const Drawing& drawing) {
-        for (const auto& [sign, furnishing] : _objects) {
+    const auto collect = [&](const Drawing& drawing, const auto& legend) {
+        for (const auto& [sign, furnishing] : legend) {
             const auto isMarked = [&](Cell cell) { return SignAt(drawing, cell) == sign; };
             for (const CellArea& area : Rectangles(isMarked)) {
-                if (!furnishing.isInEachCell) {
-                    placements.push_back({&furnishing, area});
-                    continue;
-                }
-                for (const Cell cell : area.Cells()) {
-                    placements.push_back({&furnishing, {cell, cell + Cell{1, 1}}});
+                for (const CellArea& piece : Cut(area, furnishing.span)) {
+                    placements.push_back({&furnishing, piece});
                 }
             }
         }
     };
-    collect(_rows);
-    std::for_each(_overlays.begin(), _overlays.end(), collect);
+    collect(_rows, _objects);
+    for (const Drawing& overlay : _overlays) {
+        collect(overlay, _fittings);
+    }
     return placements;
 }
 
@@ -170,7 +202,7 @@ void FloorPlan::CheckSigns(const Drawing& drawing, bool isOverlay) const {
         }
         for (const char character : drawing[row]) {
             const std::string sign(1, character);
-            const auto meanings = _walls.count(sign) + _rooms.count(sign) + _objects.count(sign);
+            const auto meanings = _walls.count(sign) + _rooms.count(sign) + (isOverlay ? _fittings : _objects).count(sign);
             if (sign != Outside && meanings != 1) {
                 throw DataError(Format("'{0}' in row {1} is {2}", sign, row + 1,
                                        meanings == 0 ? "not in the legend" : "in the legend twice"))
@@ -180,12 +212,32 @@ void FloorPlan::CheckSigns(const Drawing& drawing, bool isOverlay) const {
     }
 }
 
+std::string FloorPlan::PatchUnder(Cell cell) const {
+    const auto firstSign = [&](Cell direction) {
+        Cell next = cell;
+        while (IsFurnished(next)) {
+            next = next + direction;
+        }
+        return SignAt(_rows, next);
+    };
+    for (const Cell axis : {Cell{1, 0}, Cell{0, 1}}) {
+        const std::string sign = firstSign(axis);
+        if (const RoomStyle* room = Find(_rooms, sign);
+            room && room->IsPatch() && sign == firstSign(-axis)) {
+            return sign;
+        }
+    }
+    return {};
+}
+
 void FloorPlan::SpreadRooms() {
     // Objects and doorways hide the room that they stand in: each takes the nearest that shows.
     _roomSigns.assign(std::size_t(_size.x) * _size.z, "");
     std::vector<Cell> reached;
     for (const Cell cell : Whole().Cells()) {
-        if (const std::string sign = SignAt(_rows, cell); _rooms.contains(sign)) {
+        _roomSigns[IndexOf(cell)] = PatchUnder(cell);
+        const std::string sign = SignAt(_rows, cell);
+        if (const RoomStyle* room = Find(_rooms, sign); room && !room->IsPatch()) {
             _roomSigns[IndexOf(cell)] = sign;
             reached.push_back(cell);
         }
@@ -194,7 +246,8 @@ void FloorPlan::SpreadRooms() {
         for (const Cell direction : Directions) {
             const Cell next = reached[i] + direction;
             const WallStyle* wall = WallAt(next);
-            const bool isFloor = wall ? wall->opening > 0.0f : SignAt(_rows, next) != Outside;
+            const Furnishing* object = Find(_objects, SignAt(_rows, next));
+            const bool isFloor = wall ? wall->opening > 0.0f : object && !object->isWall;
             if (isFloor && _roomSigns[IndexOf(next)].empty()) {
                 _roomSigns[IndexOf(next)] = _roomSigns[IndexOf(reached[i])];
                 reached.push_back(next);

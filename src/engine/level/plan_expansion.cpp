@@ -1,6 +1,7 @@
 #include "engine/level/plan_expansion.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/level/floor_plan.h"
 #include "engine/scene/content.h"
@@ -9,7 +10,14 @@ namespace Engine {
 namespace {
 
 Json ExpandObject(const Json& object) {
-    return Content::Get().Expand(object.IsString() ? Json::Object({{"template", object}}) : object);
+    Json node =
+        Content::Get().Expand(object.IsString() ? Json::Object({{"template", object}}) : object);
+    if (const Json* found = node.Find("plan")) {
+        const Json plan = *found;
+        node.Erase("plan");
+        ExpandPlan(node, plan);
+    }
+    return node;
 }
 
 /// The root's child of that name, which is added if it is missing.
@@ -38,18 +46,59 @@ bool HasWallBehind(const FloorPlan& plan, const CellArea& area, Cell facing) {
     return std::all_of(behind.begin(), behind.end(), [&](Cell cell) { return plan.IsSolid(cell); });
 }
 
-/// Its long side is its front; it turns its back to a wall, and never its face.
+/// How many free cells lie in front of an area before the first thing or wall.
+int ViewFrom(const FloorPlan& plan, const CellArea& area, Cell facing) {
+    const auto isFree = [&](Cell cell) { return !plan.IsSolid(cell) && !plan.IsFurnished(cell); };
+    int length = 0;
+    for (std::vector<Cell> row = area.Beyond(facing); std::all_of(row.begin(), row.end(), isFree);
+         ++length) {
+        for (Cell& cell : row) {
+            cell = cell + facing;
+        }
+    }
+    return length;
+}
+
+/// The box that an object stands in: its own solid one, or that of a child.
+const Json* SolidBoxOf(const Json& node) {
+    const Json* components = node.Find("components");
+    for (const char* name : {"BoxCollider", "BoxCollider#2"}) {
+        const Json* box = components ? components->Find(name) : nullptr;
+        if (box && !MemberOr(box, "isTrigger", false)) {
+            return box;
+        }
+    }
+    if (const Json* children = node.Find("children")) {
+        for (const Json& child : children->AsArray()) {
+            if (const Json* box = child.Find("position") ? nullptr : SolidBoxOf(child)) {
+                return box;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// From -1 to 1; it looks random, but is the same at every load.
+float Jitter(Cell cell) {
+    return float((cell.x * 37 + cell.z * 59 + cell.x * cell.z * 11) % 21) / 10.0f - 1.0f;
+}
+
+/// Its long side is its front; it turns its back to a wall, or else its face to the most room.
 Cell FacingOf(const FloorPlan& plan, const FloorPlan::Placement& placement, Vec3 ownSize) {
-    if (placement.what->facing != Furnishing::Facing::AwayFromWall) {
-        return Directions[int(placement.what->facing)];
+    const Furnishing::Facing wanted = placement.what->facing;
+    if (wanted < Furnishing::Facing::AwayFromWall) {
+        return Directions[int(wanted)];
     }
     const Vec3 room = placement.area.Size();
     const bool isDeep = ownSize.z > ownSize.x * 1.3f;
     const auto score = [&](Cell facing) {
+        const int view = ViewFrom(plan, placement.area, facing);
+        if (wanted == Furnishing::Facing::LongestView) {
+            return view;
+        }
         const bool isAcross = (facing.z != 0) == (room.x > room.z);
         const bool fits = room.x == room.z || isAcross != isDeep;
-        return 4 * fits + HasWallBehind(plan, placement.area, facing) -
-               HasWallBehind(plan, placement.area, -facing);
+        return 1000 * fits + 100 * HasWallBehind(plan, placement.area, facing) + view;
     };
     return *std::max_element(std::begin(Directions), std::end(Directions),
                              [&](Cell a, Cell b) { return score(a) < score(b); });
@@ -59,8 +108,7 @@ Json Place(const FloorPlan& plan, const FloorPlan::Placement& placement) {
     constexpr float GapToWall = 0.05f;  // Clears a skirting board.
     const Furnishing& what = *placement.what;
     Json node = ExpandObject(what.object);
-    const Json* components = node.Find("components");
-    const Json* box = components ? components->Find("BoxCollider") : nullptr;
+    const Json* box = SolidBoxOf(node);
     const Vec3 size = MemberOr(box, "size", Vec3::Zero);
 
     const Cell facing = FacingOf(plan, placement, size);
@@ -72,7 +120,8 @@ Json Place(const FloorPlan& plan, const FloorPlan::Placement& placement) {
             box ? size.z / 2.0f - MemberOr(box, "center", Vec3::Zero).z + GapToWall : 0.0f;
         position += forward * (back - std::abs(Dot(placement.area.Size(), forward)) / 2.0f);
     }
-    const Quat turn = Quat::LookRotation(forward) * Quat::Euler(0.0f, what.turn, 0.0f);
+    const float yaw = what.turn + what.scatter * Jitter(placement.area.begin);
+    const Quat turn = Quat::LookRotation(forward) * Quat::Euler(0.0f, yaw, 0.0f);
     const Vec3 offset = turn * MemberOr(&node, "position", Vec3::Zero);
     const Quat rotation = turn * MemberOr(&node, "rotation", Quat::Identity);
     node["position"] = ToJson(position + offset);
@@ -95,8 +144,13 @@ void ExpandPlan(Json& root, const Json& description) {
     Detail::ReadWithin("plan", description, plan, {});
     Group(root, "Structure")["components"]["PlanStructure"] = description;
 
+    std::map<const Furnishing*, int> counts;
     for (const FloorPlan::Placement& placement : plan.Placements()) {
         Json node = Place(plan, placement);
+        if (placement.what->isNumbered) {
+            node["name"] = Format("{0}{1}", MemberOr(&node, "name", std::string()),
+                                  ++counts[placement.what]);
+        }
         Group(root, placement.what->into)["children"].Append(std::move(node));
     }
     for (const auto& [sign, room] : plan.Rooms()) {

@@ -51,15 +51,16 @@ struct WallFace {
     }
 };
 
+void Join(MeshBuilder& builder, std::array<Vec3, 2> first, std::array<Vec3, 2> second, Vec3 facing) {
+    builder.AddQuad({first[0], first[1], second[1], second[0]}, facing);
+}
+
 void AddBands(MeshBuilder& builder, const WallFace& face, const RoomStyle& room, float bottom,
               float top) {
     std::vector<WallBand> bands = room.bands;
     if (bands.empty() || bands.back().top < top) {
         bands.push_back({top, bands.empty() ? Rgba32{} : bands.back().color});
     }
-    const auto join = [&](std::array<Vec3, 2> first, std::array<Vec3, 2> second, Vec3 facing) {
-        builder.AddQuad({first[0], first[1], second[1], second[0]}, facing);
-    };
     float low = bottom;
     for (const WallBand& band : bands) {
         const float high = std::min(band.top, top);
@@ -67,12 +68,16 @@ void AddBands(MeshBuilder& builder, const WallFace& face, const RoomStyle& room,
             continue;
         }
         builder.SetColor(band.color);
-        join(face.Edge(band.depth, low), face.Edge(band.depth, high), face.facing);
+        // The flat face runs on behind the trim: only an unbroken one hides what lies beyond it.
+        Join(builder, face.Edge(0.0f, low), face.Edge(0.0f, high), face.facing);
+        if (band.depth > 0.0f) {
+            Join(builder, face.Edge(band.depth, low), face.Edge(band.depth, high), face.facing);
+        }
         if (band.depth > 0.0f && high < top) {
-            join(face.Edge(0.0f, high), face.Edge(band.depth, high), Vec3::Up);
+            Join(builder, face.Edge(0.0f, high), face.Edge(band.depth, high), Vec3::Up);
         }
         if (band.depth > 0.0f && low > 0.0f) {
-            join(face.Edge(0.0f, low), face.Edge(band.depth, low), -Vec3::Up);
+            Join(builder, face.Edge(0.0f, low), face.Edge(band.depth, low), -Vec3::Up);
         }
         low = high;
     }
@@ -92,6 +97,31 @@ WallFace FaceOf(const FloorPlan& plan, const CellArea& area, Cell direction) {
             corner(area.end + Cell{-1, -1} + along)};
 }
 
+/// Lines a doorway with two posts and a beam that stand out from the wall on either side.
+void AddFrame(MeshBuilder& builder, const FloorPlan& plan, const CellArea& area, float height) {
+    constexpr float Inset = 0.08f;
+    constexpr float Overlap = 0.13f;
+    constexpr float Relief = 0.08f;
+    const bool isAlongX = plan.IsSolid(area.begin + Cell{-1, 0});
+    const Vec3 along = isAlongX ? Vec3::Right : Vec3::Forward;
+    const Vec3 across = isAlongX ? Vec3::Forward : Vec3::Right;
+    const float width = Dot(area.Size(), along);
+    const float depth = Dot(area.Size(), across);
+    const auto addArch = [&](float front, float back, float inset, float overlap) {
+        const auto add = [&](float from, float to, float bottom, float top) {
+            const Vec3 corner = area.begin.ToVector();
+            builder.AddBox((corner + along * from + across * front).WithY(bottom),
+                           (corner + along * to + across * back).WithY(top));
+        };
+        add(-overlap, inset, 0.0f, height - inset);
+        add(width - inset, width + overlap, 0.0f, height - inset);
+        add(-overlap, width + overlap, height - inset, height + overlap);
+    };
+    addArch(-Relief, 0.0f, Inset, Overlap);
+    addArch(0.0f, depth, Inset * 0.7f, 0.0f);
+    addArch(depth, depth + Relief, Inset, Overlap);
+}
+
 }  // namespace
 
 void PlanStructure::Describe(Fields& fields) {
@@ -105,8 +135,10 @@ void PlanStructure::Describe(Fields& fields) {
     }
     for (const auto& [sign, room] : _plan.Rooms()) {
         LoadAsset<Material>(room.floor);
-        if (!room.ceiling.empty()) {
-            LoadAsset<Material>(room.ceiling);
+        for (const std::string& material : {room.ceiling, room.kerb.material, room.liquid}) {
+            if (!material.empty()) {
+                LoadAsset<Material>(material);
+            }
         }
     }
 }
@@ -120,6 +152,9 @@ void PlanStructure::Awake() {
     }
     for (const auto& [sign, room] : _plan.Rooms()) {
         BuildRoom(room);
+        if (room.IsPatch()) {
+            BuildPatch(room);
+        }
     }
     for (const auto& [sign, wall] : _plan.Walls()) {
         BuildWall(wall);
@@ -152,6 +187,42 @@ void PlanStructure::BuildRoom(const RoomStyle& room) {
     AddMesh(SceneObject::Create("Ceiling", &GetTransform()), ceiling, room.ceiling);
 }
 
+void PlanStructure::BuildPatch(const RoomStyle& room) {
+    const auto isInside = [&](Cell cell) { return _plan.RoomAt(cell) == &room; };
+    const float width = room.kerb.width;
+    MeshBuilder kerb;
+    kerb.SetColor(room.kerb.color);
+    for (const Cell direction : Directions) {
+        const auto isBorder = [&](Cell cell) {
+            return isInside(cell) && !isInside(cell + direction) &&
+                   !_plan.IsSolid(cell + direction);
+        };
+        // The kerb lies outside the patch, mitred like the trim of a wall that stood in its place.
+        const Cell along = direction.x == 0 ? Cell{1, 0} : Cell{0, 1};
+        const auto corner = [&](Cell next) {
+            return _plan.IsSolid(next) ? 0.0f : (isInside(next + direction) ? -1.0f : 1.0f);
+        };
+        for (const CellArea& area : _plan.Rectangles(isBorder)) {
+            WallFace face = FaceOf(_plan, area, direction);
+            face.cornerAtFrom = corner(area.begin + -along);
+            face.cornerAtTo = corner(area.end + Cell{-1, -1} + along);
+            const float top = room.kerb.height;
+            Join(kerb, face.Edge(0.0f, 0.0f), face.Edge(0.0f, top), -face.facing);
+            Join(kerb, face.Edge(0.0f, top), face.Edge(width, top), Vec3::Up);
+            Join(kerb, face.Edge(width, 0.0f), face.Edge(width, top), face.facing);
+        }
+    }
+    AddMesh(SceneObject::Create("Kerb", &GetTransform()), kerb, room.kerb.material);
+
+    if (!room.liquid.empty()) {
+        MeshBuilder liquid;
+        for (const CellArea& area : _plan.Rectangles(isInside)) {
+            AddLevelQuad(liquid, area, room.kerb.height * 0.7f, Vec3::Up);
+        }
+        AddMesh(SceneObject::Create("Liquid", &GetTransform()), liquid, room.liquid);
+    }
+}
+
 void PlanStructure::BuildWall(const WallStyle& wall) {
     SceneObject& object = SceneObject::Create("Walls", &GetTransform());
     object.SetLayer(wall.layer);
@@ -160,6 +231,7 @@ void PlanStructure::BuildWall(const WallStyle& wall) {
         AddBlock(object, area, wall.opening, _plan.Height());
     }
 
+    const float top = wall.parapet > 0.0f ? wall.parapet : _plan.Height();
     MeshBuilder builder;
     for (const Cell direction : Directions) {
         for (const auto& [sign, room] : _plan.Rooms()) {
@@ -168,24 +240,25 @@ void PlanStructure::BuildWall(const WallStyle& wall) {
                        _plan.RoomAt(cell + direction) == &room;
             };
             for (const CellArea& area : _plan.Rectangles(facesRoom)) {
-                AddBands(builder, FaceOf(_plan, area, direction), room, wall.opening,
-                         _plan.Height());
+                AddBands(builder, FaceOf(_plan, area, direction), room, wall.opening, top);
             }
         }
-        // Where another kind of wall joins on, this one must be whole in case that one fades.
+        // Where a wall joins on that is lower, or that may fade, this one must be whole.
         const auto meetsOther = [&](Cell cell) {
             const WallStyle* other = _plan.WallAt(cell + direction);
-            return isWall(cell) && other && other->layer != wall.layer && wall.layer == LayerId{} &&
-                   _plan.IsSolid(cell + direction);
+            return isWall(cell) && other && other != &wall && _plan.IsSolid(cell + direction) &&
+                   (other->parapet > 0.0f || (other->layer != wall.layer && wall.layer == LayerId{}));
         };
         for (const CellArea& area : _plan.Rectangles(meetsOther)) {
-            AddBands(builder, FaceOf(_plan, area, direction), {}, wall.opening, _plan.Height());
+            AddBands(builder, FaceOf(_plan, area, direction), {}, wall.opening, top);
         }
     }
     for (const CellArea& area : _plan.Rectangles(isWall)) {
-        if (const RoomStyle* room = _plan.RoomAt(area.begin)) {
-            builder.SetColor(room->bands.empty() ? Rgba32{} : room->bands.back().color);
-            AddLevelQuad(builder, area, wall.opening, -Vec3::Up);
+        builder.SetColor(wall.frameColor);
+        if (wall.opening > 0.0f) {
+            AddFrame(builder, _plan, area, wall.opening);
+        } else if (wall.parapet > 0.0f) {
+            AddLevelQuad(builder, area, top, Vec3::Up);
         }
     }
     AddMesh(object, builder, wall.material);

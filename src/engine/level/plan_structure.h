@@ -13,6 +13,7 @@ public:
 
 private:
     void BuildRoom(const RoomStyle& room);
+    void BuildPatch(const RoomStyle& room);
     void BuildWall(const WallStyle& wall);
 
     FloorPlan _plan;
