@@ -202,7 +202,8 @@ void FloorPlan::CheckSigns(const Drawing& drawing, bool isOverlay) const {
         }
         for (const char character : drawing[row]) {
             const std::string sign(1, character);
-            const auto meanings = _walls.count(sign) + _rooms.count(sign) + (isOverlay ? _fittings : _objects).count(sign);
+            const auto meanings = _walls.count(sign) + _rooms.count(sign) +
+                                  (isOverlay ? _fittings : _objects).count(sign);
             if (sign != Outside && meanings != 1) {
                 throw DataError(Format("'{0}' in row {1} is {2}", sign, row + 1,
                                        meanings == 0 ? "not in the legend" : "in the legend twice"))

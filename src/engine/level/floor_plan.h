@@ -81,7 +81,7 @@ struct RoomStyle {
     std::vector<WallBand> bands;
     Kerb kerb;
     std::string liquid;  ///< A material that fills it nearly to the top of its kerb.
-    Json cover;          ///< An object of 1 x 1 m that is stretched over the room, such as a trigger.
+    Json cover;  ///< An object of 1 x 1 m that is stretched over the room, such as a trigger.
 };
 
 /// Something that stands in a level. Each rectangle of its character is one of them.
@@ -95,10 +95,10 @@ struct Furnishing {
     Json object;
     std::string into = "Furniture";  ///< The object that it becomes a child of.
     Facing facing = Facing::AwayFromWall;
-    float turn = 0.0f;       ///< Degrees to the right, on top of the facing.
-    bool isCentred = false;  ///< It is not pushed back against a wall behind it.
-    float scatter = 0.0f;    ///< The most degrees by which it stands askew.
-    int span = 0;            ///< Above 0, a rectangle is rows of objects of so many cells each.
+    float turn = 0.0f;        ///< Degrees to the right, on top of the facing.
+    bool isCentred = false;   ///< It is not pushed back against a wall behind it.
+    float scatter = 0.0f;     ///< The most degrees by which it stands askew.
+    int span = 0;             ///< Above 0, a rectangle is rows of objects of so many cells each.
     bool isNumbered = false;  ///< Their names end in 1, 2, 3 and so on.
     bool isWall = false;      ///< It takes the place of a piece of wall.
 };

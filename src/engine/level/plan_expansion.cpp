@@ -148,8 +148,8 @@ void ExpandPlan(Json& root, const Json& description) {
     for (const FloorPlan::Placement& placement : plan.Placements()) {
         Json node = Place(plan, placement);
         if (placement.what->isNumbered) {
-            node["name"] = Format("{0}{1}", MemberOr(&node, "name", std::string()),
-                                  ++counts[placement.what]);
+            node["name"] =
+                Format("{0}{1}", MemberOr(&node, "name", std::string()), ++counts[placement.what]);
         }
         Group(root, placement.what->into)["children"].Append(std::move(node));
     }

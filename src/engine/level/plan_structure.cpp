@@ -51,7 +51,8 @@ struct WallFace {
     }
 };
 
-void Join(MeshBuilder& builder, std::array<Vec3, 2> first, std::array<Vec3, 2> second, Vec3 facing) {
+void Join(MeshBuilder& builder, std::array<Vec3, 2> first, std::array<Vec3, 2> second,
+          Vec3 facing) {
     builder.AddQuad({first[0], first[1], second[1], second[0]}, facing);
 }
 
@@ -247,7 +248,8 @@ void PlanStructure::BuildWall(const WallStyle& wall) {
         const auto meetsOther = [&](Cell cell) {
             const WallStyle* other = _plan.WallAt(cell + direction);
             return isWall(cell) && other && other != &wall && _plan.IsSolid(cell + direction) &&
-                   (other->parapet > 0.0f || (other->layer != wall.layer && wall.layer == LayerId{}));
+                   (other->parapet > 0.0f ||
+                    (other->layer != wall.layer && wall.layer == LayerId{}));
         };
         for (const CellArea& area : _plan.Rectangles(meetsOther)) {
             AddBands(builder, FaceOf(_plan, area, direction), {}, wall.opening, top);
