@@ -1,18 +1,39 @@
 #include "ui/ui_types.h"
 
 #include "engine/scene/type_table.h"
+#include "ui/arrows/arrows_widget_view.h"
 #include "ui/controls/ads_button.h"
 #include "ui/controls/button.h"
+#include "ui/controls/fade_background.h"
 #include "ui/controls/simple_toggle.h"
 #include "ui/controls/toggle_switch.h"
+#include "ui/controls/view_interaction_blocker.h"
+#include "ui/counters/counter.h"
+#include "ui/counters/counter_view.h"
+#include "ui/counters/standalone_counter_view.h"
 #include "ui/framework/screen_pool_config.h"
 #include "ui/framework/screen_view.h"
+#include "ui/hud/cannon_aim.h"
+#include "ui/hud/headshots_view.h"
+#include "ui/hud/joystick_view.h"
+#include "ui/hud/repair_fill_view.h"
+#include "ui/hud/tasks_view.h"
 #include "ui/power_ups/gameplay_select_power_ups_view.h"
 #include "ui/power_ups/power_up_button.h"
 #include "ui/power_ups/power_up_view.h"
+#include "ui/progress/locations_progress_loader.h"
+#include "ui/progress/progress_parts_bar.h"
 #include "ui/progress/steps_progression_events_channel.h"
+#include "ui/progress/target_progress_bar.h"
+#include "ui/screens/hud/hud_screen_view.h"
+#include "ui/screens/loading/loading_screen.h"
+#include "ui/screens/prepare_game/prepare_game_screen_view.h"
+#include "ui/screens/select_booster/select_booster_screen_view.h"
+#include "ui/texts/animated_tween_text.h"
+#include "ui/texts/pooled_animated_text.h"
 #include "ui/timers/countdown_timer.h"
 #include "ui/timers/countdown_timer_view.h"
+#include "ui/timers/text_timer_presenter.h"
 #include "ui/widgets/consumable_counter_view.h"
 #include "ui/widgets/haptic_click_view.h"
 #include "ui/widgets/play_button_view.h"
@@ -25,7 +46,21 @@ void RegisterUiTypes(Engine::TypeTable& types) {
     types.Add<Button, AdsButton, ButtonWithIndicator, SimpleToggle, ToggleSwitch>();
     types.Add<ButtonSoundClickView, PointerSoundClickView, HapticClickView, PlayButtonView,
               ConsumableCounterView>();
-    types.Add<CountdownTimer, CountdownTimerView>();
+    types.Add<FadeBackground, ViewInteractionBlocker>();
+    types.Add<CountdownTimer, CountdownTimerView, Timer, TextTimerPresenter, TextTimerView>();
+    types.Add<LoadingScreenView, SelectBoosterScreenView, PrepareGameScreenView, HUDScreenView>();
+    types.Add<RepairFillView, TasksView, TaskItem, JoystickView, HeadshotsView, HeadshotText,
+              CannonAim>();
+    types.Add<ArrowsWidgetView, ClosestTargetIndicatorView, ClosestHunterTargetIndicatorView,
+              ViewportScreenPositionFinder>();
+    types.Add<CounterView, PlayerCountItem, Counter, CounterEventChannel>();
+    types.AddAs<Standalone::ConsumableCounterView>("StandaloneCounterView");
+    types.Add<AnimatedTweenText, PerfectAnimatedText, PerfectScaleAnimation>();
+    types.AddAs<Pooled::AnimatedText>("PooledAnimatedText");
+    types.Add<FillBar, ProgressBar, ProgressLevels, TargetProgressBar, TargetsController,
+              TargetMark, ProgressPartsBar, ProgressPart, ShowPartAnimation>();
+    types.Add<LocationsProgressBar, LocationProgressPart, LocationProgressPartAnimation,
+              LocationsProgressLoader>();
     types.Add<PowerUpView, PowerUpTimer, GameplaySelectPowerUpsView, SelectPowerUpButton,
               PurchasePowerUpButton>();
     types.Add<StepsProgressionEventsChannel>();

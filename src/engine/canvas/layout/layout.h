@@ -14,6 +14,7 @@ class Layout : public CanvasElement {
 public:
     void Describe(Fields& fields) override;
 
+    const Margins& Padding() const { return _padding; }
     /// Places the children now, for code that needs their positions in this frame.
     void Arrange();
 

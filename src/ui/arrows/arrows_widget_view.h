@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/arrows/closest_target_indicator_view.h"
+#include "ui/framework/widget_view.h"
+
+namespace Game {
+
+class ArrowsWidgetView final : public WidgetView {
+public:
+    void Describe(Engine::Fields& fields) override {
+        fields.Required("doorArrow", _doorArrow);
+        fields.Required("hunterArrow", _hunterArrow);
+        fields("repairItemArrows", _repairItemArrows);
+    }
+
+    /// To the exit for a victim, and to whoever has the key for a hunter.
+    ClosestTargetIndicatorView& DoorArrow() const { return *_doorArrow; }
+    ClosestHunterTargetIndicatorView& HunterArrow() const { return *_hunterArrow; }
+    const std::vector<Engine::Handle<ClosestTargetIndicatorView>>& RepairItemArrows() const {
+        return _repairItemArrows;
+    }
+
+private:
+    Engine::Handle<ClosestTargetIndicatorView> _doorArrow;
+    Engine::Handle<ClosestHunterTargetIndicatorView> _hunterArrow;
+    std::vector<Engine::Handle<ClosestTargetIndicatorView>> _repairItemArrows;
+};
+
+}  // namespace Game

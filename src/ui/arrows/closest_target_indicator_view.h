@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/text/text.h"
+#include "ui/arrows/viewport_screen_position_finder.h"
+
+namespace Game {
+
+/// An arrow that turns as a whole, with one look for a target in view and one for the edge.
+class ClosestTargetIndicatorView : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    virtual void UpdateView(const DirectionArrowPlaceData& place, const std::string& distance,
+                            const std::string& description);
+    /// Its pixel on the screen.
+    Vec2 Position() const { return GetTransform().Position().XY(); }
+
+protected:
+    /// Moves it there and shows the look that fits.
+    void Place(const DirectionArrowPlaceData& place);
+    static Quat RotationAlong(Vec3 direction);
+
+private:
+    Engine::Handle<Engine::SceneObject> _inViewTargetArrow;
+    Engine::Handle<Engine::SceneObject> _outOfViewTargetArrow;
+    Engine::Handle<Engine::Text> _distanceText;
+    Engine::Handle<Engine::Text> _descriptionText;
+    std::vector<Engine::Handle<Engine::Transform>> _upright;  ///< Go round with it, but stay level.
+};
+
+/// The hunter's portrait, with arrows that turn round it.
+class ClosestHunterTargetIndicatorView final : public ClosestTargetIndicatorView {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void UpdateView(const DirectionArrowPlaceData& place, const std::string& distance,
+                    const std::string& description) override;
+    /// Without a picture, it keeps the one that it has.
+    void SetIcon(const Engine::Asset<Engine::Sprite>& icon);
+    /// What can stand between the player and the hunter, and the hunter itself.
+    Engine::LayerMask RaycastMask() const { return _raycastMask; }
+
+private:
+    std::vector<Engine::Handle<Engine::Transform>> _innerArrows;
+    std::vector<Engine::Handle<Engine::Text>> _distances;
+    std::vector<Engine::Handle<Engine::Image>> _icons;
+    Engine::LayerMask _raycastMask;
+};
+
+}  // namespace Game
