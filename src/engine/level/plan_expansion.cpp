@@ -59,6 +59,17 @@ int ViewFrom(const FloorPlan& plan, const CellArea& area, Cell facing) {
     return length;
 }
 
+/// How many furnished cells stand shoulder to shoulder with one that faces that way.
+int NeighboursBeside(const FloorPlan& plan, Cell cell, Cell facing) {
+    int count = 0;
+    for (const Cell side : {Cell{facing.z, facing.x}, -Cell{facing.z, facing.x}}) {
+        for (Cell next = cell + side; plan.IsFurnished(next); next = next + side) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 /// The box that an object stands in: its own solid one, or that of a child.
 const Json* SolidBoxOf(const Json& node) {
     const Json* components = node.Find("components");
@@ -83,7 +94,8 @@ float Jitter(Cell cell) {
     return float((cell.x * 37 + cell.z * 59 + cell.x * cell.z * 11) % 21) / 10.0f - 1.0f;
 }
 
-/// Its long side is its front; it turns its back to a wall, or else its face to the most room.
+/// In order of weight: its long side is its front, it turns its back to a wall, it keeps in line
+/// with its neighbours, and it faces the most room.
 Cell FacingOf(const FloorPlan& plan, const FloorPlan::Placement& placement, Vec3 ownSize) {
     const Furnishing::Facing wanted = placement.what->facing;
     if (wanted < Furnishing::Facing::AwayFromWall) {
@@ -98,7 +110,8 @@ Cell FacingOf(const FloorPlan& plan, const FloorPlan::Placement& placement, Vec3
         }
         const bool isAcross = (facing.z != 0) == (room.x > room.z);
         const bool fits = room.x == room.z || isAcross != isDeep;
-        return 1000 * fits + 100 * HasWallBehind(plan, placement.area, facing) + view;
+        return 4000 * fits + 1000 * HasWallBehind(plan, placement.area, facing) + 200 * (view > 0) +
+               40 * std::min(NeighboursBeside(plan, placement.area.begin, facing), 4) + view;
     };
     return *std::max_element(std::begin(Directions), std::end(Directions),
                              [&](Cell a, Cell b) { return score(a) < score(b); });
