@@ -9,6 +9,7 @@
 #include "app/installers/scene_service_installer.h"
 #include "app/installers/store_installer.h"
 #include "app/installers/ui_installer.h"
+#include "app/installers/unit_behaviour_installer.h"
 #include "app/installers/unit_installer.h"
 #include "engine/scene/type_table.h"
 
@@ -18,8 +19,8 @@ void RegisterInstallerTypes(Engine::TypeTable& types) {
     types.Add<AnalyticsServiceInstaller, RemoteConfigInstaller>();
     types.Add<AudioInstaller, ResourceInstaller, SceneServiceInstaller>();
     types.Add<StoreInstaller, UIInstaller>();
-    types.Add<UIInstaller>();
     types.Add<InputInstaller, PostProcessorInstaller, UnitInstaller>();
+    types.Add<UnitBehaviourInstaller>();
 }
 
 }  // namespace Game

@@ -14,10 +14,27 @@ bool IsParameter(std::string_view name) {
     return name.starts_with('$');
 }
 
+/// Fills each "${name}" within a text, where the parameter is a text too.
+std::string Interpolate(std::string text, const Json& parameters) {
+    for (const auto& [name, given] : parameters.AsObject()) {
+        if (!given.IsString()) {
+            continue;
+        }
+        const std::string mark = "${" + name.substr(1) + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + given.AsString().size())) {
+            text.replace(at, mark.size(), given.AsString());
+        }
+    }
+    return text;
+}
+
 void Substitute(Json& value, const Json& parameters) {
     if (value.IsString()) {
         if (const Json* given = parameters.Find(value.AsString())) {
             value = *given;
+        } else if (value.AsString().find("${") != std::string::npos) {
+            value = Interpolate(value.AsString(), parameters);
         }
     } else if (value.IsArray()) {
         for (Json& item : value.AsArray()) {
