@@ -5,6 +5,8 @@
 #include "behaviours/building/state_factories.h"
 #include "behaviours/configs/behaviour_config_repository.h"
 #include "behaviours/unit_behaviour_service.h"
+#include "foundation/ticks/updater.h"
+#include "units/configs/unit_config_repository.h"
 
 namespace Game {
 

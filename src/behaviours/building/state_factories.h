@@ -1,7 +1,28 @@
+// A factory for each state. The container needs the services that they name as complete types.
 #pragma once
 
 #include "behaviours/building/state_factory.h"
 #include "behaviours/unit_states.h"
+#include "flow/haptics/vibrations_service.h"
+#include "gameplay/post_processing/post_processor_service.h"
+#include "gameplay/repair/repair_item_service.h"
+#include "units/core/unit_service.h"
+#include "units/footprints/unit_footprint_service.h"
+#include "units/health/unit_health_service.h"
+#include "units/input/input_service.h"
+#include "units/movement/unit_animation_service.h"
+#include "units/movement/unit_navigation_service.h"
+#include "units/movement/unit_rotation_service.h"
+#include "units/names/unit_name_service.h"
+#include "units/navigation/navigation_service.h"
+#include "units/player/player_input_service.h"
+#include "units/player/player_service.h"
+#include "units/reactions/unit_reaction_service.h"
+#include "units/repair/unit_repair_service.h"
+#include "units/sight/unit_field_of_view_service.h"
+#include "units/sounds/unit_sound_service.h"
+#include "units/status/unit_invisible_service.h"
+#include "units/status/unit_key_service.h"
 
 namespace Game {
 
