@@ -1,5 +1,3 @@
-#include "units/units_test.h"
-
 #include "engine/render/cameras/camera_noise.h"
 #include "gameplay/post_processing/post_processor_service.h"
 #include "units/attack/unit_attack_service.h"
@@ -7,6 +5,7 @@
 #include "units/movement/unit_navigation_service.h"
 #include "units/skins/skin_services.h"
 #include "units/status/unit_invisible_service.h"
+#include "units/units_test.h"
 
 namespace Game {
 namespace {
@@ -19,7 +18,8 @@ using Testing::IsNear;
 class AttackTest : public Testing::UnitsTest {
 protected:
     AttackTest() {
-        attack.OnUnitAttacked.Subscribe(this, [this](const AttackResponse& response) { hit.push_back(response.TargetId); });
+        attack.OnUnitAttacked.Subscribe(
+            this, [this](const AttackResponse& response) { hit.push_back(response.TargetId); });
         attack.OnUnitAttackEnded.Subscribe(this, [this] { ++endCount; });
     }
 
@@ -35,7 +35,8 @@ TEST_F(AttackTest, HitsAtTheClipsEventAndRestsAfterTheBlow) {
     const UnitId victim = AddVictim({0, 0, 1.5f});
     attack.ActivateAttack(hunter);
     EXPECT_THROW(attack.ActivateAttack(hunter), std::invalid_argument);
-    EXPECT_EQ(Testing::ErrorOf([&] { attack.ActivateAttack(victim); }), "Unit [1] is not supported!");
+    EXPECT_EQ(Testing::ErrorOf([&] { attack.ActivateAttack(victim); }),
+              "Unit [1] is not supported!");
 
     RunSeconds(0.45);
     EXPECT_THAT(hit, IsEmpty());
@@ -132,7 +133,8 @@ TEST_F(AttackTest, TheTongueAimsBeyondItsReachAndHitsSooner) {
 
 TEST_F(AttackTest, OnlyThePlayersSwingsShakeTheCameraAndASecondProlongsIt) {
     const auto& noise = Spawn(R"({"components": {"CameraNoise": {},
-        "CameraShake": {"amplitude": 2, "frequency": 9, "duration": 0.3}}})").RequireComponent<Engine::CameraNoise>();
+        "CameraShake": {"amplitude": 2, "frequency": 9, "duration": 0.3}}})")
+                            .RequireComponent<Engine::CameraNoise>();
     attack.OnUnitAttackEnded(UnitId{7});
     EXPECT_EQ(noise.AmplitudeGain(), 0.0f);
     for (int swing = 0; swing < 2; ++swing) {

@@ -1,7 +1,6 @@
-#include "units/units_test.h"
+#include "engine/input/input.h"
 
 #include "engine/canvas/controls/joystick.h"
-#include "engine/input/input.h"
 #include "ui/settings/settings_controller.h"
 #include "units/input/input_service.h"
 #include "units/input/rotation_input_view.h"
@@ -9,6 +8,7 @@
 #include "units/movement/unit_rotation_service.h"
 #include "units/player/player_input_service.h"
 #include "units/skins/skin_services.h"
+#include "units/units_test.h"
 
 namespace Game {
 namespace {

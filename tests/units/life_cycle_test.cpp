@@ -1,6 +1,5 @@
-#include "units/units_test.h"
-
 #include <set>
+
 #include "engine/canvas/text/world_text.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
@@ -13,6 +12,7 @@
 #include "units/movement/unit_navigation_service.h"
 #include "units/skins/skin_view.h"
 #include "units/status/unit_key_service.h"
+#include "units/units_test.h"
 
 namespace Game {
 namespace {
@@ -46,11 +46,13 @@ TEST_F(UnitLifeTest, RolesShareIdsThatAreNeverReused) {
     EXPECT_EQ(ErrorOf([&] { AddVictim({}, "nobody"); }), "Config [nobody] not found");
     const UnitId victim = AddVictim();
     EXPECT_EQ(victim, UnitId{0});
-    EXPECT_EQ(ErrorOf([&] { Get<IHunterService>().GetConfigId(victim); }), "Unit [0] not supported!");
+    EXPECT_EQ(ErrorOf([&] { Get<IHunterService>().GetConfigId(victim); }),
+              "Unit [0] not supported!");
     Get<IVictimService>().Remove(victim);
     EXPECT_EQ(AddHunter(), UnitId{1});
     EXPECT_FALSE(Get<IUnitNavigationService>().IsArrived(victim));
-    EXPECT_EQ(ErrorOf([&] { Get<IUnitNavigationService>().GetPosition(victim); }), "Unit [0] is not found!");
+    EXPECT_EQ(ErrorOf([&] { Get<IUnitNavigationService>().GetPosition(victim); }),
+              "Unit [0] is not found!");
 }
 
 TEST_F(UnitLifeTest, APooledViewKeepsNothingOfItsLastUnit) {
@@ -92,7 +94,8 @@ TEST_F(UnitLifeTest, ABoosterOutlastsChangesOfPace) {
 TEST_F(UnitLifeTest, ThePlayerIsOnItsLayerWhenAnnouncedAndLeavesWhateverTheRole) {
     auto& player = Get<IPlayerService>();
     std::string layer;
-    player.OnPlayerCreated.Subscribe(this, [&] { layer = ViewOf(player.PlayerId()).Layer().ToString(); });
+    player.OnPlayerCreated.Subscribe(this,
+                                     [&] { layer = ViewOf(player.PlayerId()).Layer().ToString(); });
     const UnitId id = AddPlayer(GameMode::Hunter);
     EXPECT_EQ(layer, "Player");
     EXPECT_TRUE(Get<IHunterService>().IsHunter(id));
@@ -147,10 +150,13 @@ TEST_F(UnitLifeTest, RandomConfigsComeInRunsWithoutRepeats) {
         configs["configs"] = Engine::Json::Array();
         for (int i = 0; i < count; ++i) {
             const std::string path = Engine::Format("random_{0}_{1}.json", count, i);
-            Engine::Content::Get().Add(path, R"({"template": "unit_fixtures/victim_config.json", "isAvailableToRandomAI": true})");
+            Engine::Content::Get().Add(
+                path,
+                R"({"template": "unit_fixtures/victim_config.json", "isAvailableToRandomAI": true})");
             configs["configs"].Append(path);
         }
-        RandomUnitConfig random{UnitConfigRepository(*Engine::ConfigReader::Read<UnitConfigCollection>(configs))};
+        RandomUnitConfig random{
+            UnitConfigRepository(*Engine::ConfigReader::Read<UnitConfigCollection>(configs))};
         if (count == 0) {
             EXPECT_THROW(random.GetRandomConfig(), std::runtime_error);
         }

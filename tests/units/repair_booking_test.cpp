@@ -1,6 +1,5 @@
-#include "units/units_test.h"
-
 #include "units/repair/unit_repair_service.h"
+#include "units/units_test.h"
 
 namespace Game {
 namespace {

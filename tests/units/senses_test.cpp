@@ -1,9 +1,8 @@
-#include "units/units_test.h"
-
-#include "engine/navigation/nav_mesh_surface.h"
 #include "app/installers/navigation_installer.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "units/navigation/navigation_service.h"
 #include "units/sight/unit_field_of_view_service.h"
+#include "units/units_test.h"
 
 namespace Game {
 namespace {
@@ -14,7 +13,8 @@ using SensesTest = Testing::UnitsTest;
 TEST_F(SensesTest, AHunterSeesOnlyWhatIsAheadInRangeAndInTheOpen) {
     const UnitId hunter = AddHunter();
     AddBox({-2, 1, 3}, {2, 2, 0.2f});
-    const std::vector<UnitId> unseen = {AddVictim({-4, 0, 6}), AddVictim({0, 0, -2}), AddVictim({0, 0, 11})};
+    const std::vector<UnitId> unseen = {AddVictim({-4, 0, 6}), AddVictim({0, 0, -2}),
+                                        AddVictim({0, 0, 11})};
     auto& sight = Get<IUnitFieldOfViewService>();
     EXPECT_EQ(sight.TryGetClosestTarget(hunter, unseen), std::nullopt);
 
@@ -28,7 +28,8 @@ TEST_F(SensesTest, AHunterSeesOnlyWhatIsAheadInRangeAndInTheOpen) {
 TEST_F(SensesTest, TheSensorPrefersAFreeRayAndElseTheFarthestHit) {
     const UnitId unit = AddVictim({5, 0, 5});
     const auto cast = [&] {
-        return Get<IUnitFieldOfViewService>().SensorCast(unit, Vec3::Forward, RandomDirectionFilter());
+        return Get<IUnitFieldOfViewService>().SensorCast(unit, Vec3::Forward,
+                                                         RandomDirectionFilter());
     };
     AddBox({4, 1, 6.1f}, {2.6f, 2, 0.2f});
     EXPECT_THAT(cast().TargetPosition, IsNear(Vec3{12.07f, 0.5f, 12.07f}, 0.02f));
@@ -50,7 +51,8 @@ TEST_F(SensesTest, EachNavigationRequestFindsItsSearcher) {
     Spawn(R"({"components": {"NavMeshSurface": {"ground": ["Ground"]}}, "children": [
         {"layer": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}}]})");
     RunFrames();
-    EXPECT_THAT(navigation.GetPosition(SimpleNavigationRequest({1, 5, 1})).Position, IsNear(Vec3{1, 0, 1}, 0.2f));
+    EXPECT_THAT(navigation.GetPosition(SimpleNavigationRequest({1, 5, 1})).Position,
+                IsNear(Vec3{1, 0, 1}, 0.2f));
     const NavMeshNavigationResponse ring = navigation.GetPosition(DonatNavigationRequest({}, 6, 4));
     EXPECT_TRUE(ring.IsSuccess);
     EXPECT_NEAR(ring.Position.Length(), 5.0f, 1.0f);

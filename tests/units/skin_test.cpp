@@ -1,5 +1,3 @@
-#include "units/units_test.h"
-
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/outline.h"
@@ -10,6 +8,7 @@
 #include "units/skins/ragdoll_view.h"
 #include "units/skins/skin_services.h"
 #include "units/status/unit_freeze_service.h"
+#include "units/units_test.h"
 
 namespace Game {
 namespace {
@@ -55,8 +54,10 @@ TEST_F(SkinTest, WhileNothingIsShownBonesComeFromTheLastView) {
     skins.SwitchSkinType(id, SkinType::None);
     EXPECT_EQ(CountOf<SkinView>(), 0);
     auto& animation = Get<IUnitAnimationService>();
-    EXPECT_TRUE(animation.GetBone(id, Engine::HumanoidBone::RightHand).IsChildOf(ViewOf(id).Find("TestHands")->GetTransform()));
-    EXPECT_EQ(Testing::ErrorOf([&] { animation.GetBone(id, Engine::HumanoidBone::Hips); }), "Bone [Hips] not found");
+    EXPECT_TRUE(animation.GetBone(id, Engine::HumanoidBone::RightHand)
+                    .IsChildOf(ViewOf(id).Find("TestHands")->GetTransform()));
+    EXPECT_EQ(Testing::ErrorOf([&] { animation.GetBone(id, Engine::HumanoidBone::Hips); }),
+              "Bone [Hips] not found");
 }
 
 TEST_F(SkinTest, AViewReleasedWhileFrozenComesBackThawed) {

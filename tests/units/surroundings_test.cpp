@@ -1,5 +1,3 @@
-#include "units/units_test.h"
-
 #include "engine/audio/audio_system.h"
 #include "flow/audio/audio_controller.h"
 #include "gameplay/gameplay_events.h"
@@ -8,6 +6,7 @@
 #include "units/movement/unit_navigation_service.h"
 #include "units/sounds/unit_sound_service.h"
 #include "units/status/unit_invisible_service.h"
+#include "units/units_test.h"
 
 namespace Game {
 namespace {
@@ -33,7 +32,8 @@ TEST_F(SurroundingsTest, StepsSplashOnlyInWater) {
     Spawn(R"({"position": [0, 1, 5], "layer": "Trigger", "components": {
         "BoxCollider": {"size": [4, 2, 2], "isTrigger": true}, "WaterTrigger": {}}})");
     const UnitId player = AddPlayer(GameMode::Victim);
-    for (const auto& [z, type] : {std::pair{5.0f, AudioType::StepsWater2}, {0.0f, AudioType::Steps1}}) {
+    for (const auto& [z, type] :
+         {std::pair{5.0f, AudioType::StepsWater2}, {0.0f, AudioType::Steps1}}) {
         Get<IUnitNavigationService>().SetPosition(player, {0, 0, z});
         RunSeconds(2.0);
         int ticks = 0;
@@ -48,11 +48,14 @@ TEST_F(SurroundingsTest, StepsSplashOnlyInWater) {
 }
 
 TEST_F(SurroundingsTest, TheVignetteTellsOfTheHunterInvisibilityAndTheEndOfTime) {
-    const auto config = Engine::LoadAsset<PostProcessingConfig>("configs/post_processing/post_processing_config.json");
+    const auto config = Engine::LoadAsset<PostProcessingConfig>(
+        "configs/post_processing/post_processing_config.json");
     const VignetteRangeSettings& near = config->HunterNearSettings;
     const VignetteRangeSettings& invisible = config->InvisibilitySettings;
     const VignetteRangeSettings& danger = config->LowHealthSettings;
-    const auto red = [](const VignetteRangeSettings& a, const VignetteRangeSettings& b) { return (a.color.r + b.color.r) / 2; };
+    const auto red = [](const VignetteRangeSettings& a, const VignetteRangeSettings& b) {
+        return (a.color.r + b.color.r) / 2;
+    };
     auto& post = Get<IPostProcessorService>();
     const auto expect = [&](float intensity, int redChannel) {
         RunFrames();

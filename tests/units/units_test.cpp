@@ -3,11 +3,11 @@
 #include "app/game_types.h"
 #include "app/installers/pool_installer.h"
 #include "engine/scene/installer.h"
+#include "flow/audio/audio_controller.h"
 #include "flow/haptics/vibrations_service.h"
 #include "flow/shop/shop_data_storage.h"
 #include "foundation/logging/log_service.h"
 #include "foundation/ticks/update_service.h"
-#include "flow/audio/audio_controller.h"
 #include "ui/settings/settings_controller.h"
 #include "units/input/input_handler.h"
 #include "units/input/input_service.h"
@@ -37,7 +37,8 @@ UnitsTest::UnitsTest() {
     services.Bind<SettingsController>();
     services.Bind<GameModProvider>().As<IGameModProvider>();
     services.Bind<FieldOfViewService>().As<IFieldOfViewService>();
-    services.Bind<NamesService>(Engine::LoadAsset<NameCollection>("names.json")).As<INamesService>();
+    services.Bind<NamesService>(Engine::LoadAsset<NameCollection>("names.json"))
+        .As<INamesService>();
     services.Bind<ShopDataStorage>(Engine::LoadAsset<ShopConfig>("unit_fixtures/shop.json"));
     services.BindReference<IRepairItemService>(repairItems);
     services.Bind<PlayerService>().As<IPlayerService>();

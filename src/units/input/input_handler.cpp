@@ -58,6 +58,28 @@ void InputHandler::Rotate(Vec2 inputAxis) {
     OnRotate(inputAxis);
 }
 
+void InputHandler::ActivateMovement() {
+    if (_movementJoystick) {
+        _movementJoystick->GetObject().SetActive(true);
+        _movementJoystick->UpdatePositioning();
+    }
+}
+
+void InputHandler::ActivateRotation() {
+    if (_rotationJoystick) {
+        _rotationJoystick->GetObject().SetActive(true);
+    }
+}
+
+void InputHandler::DeactivateInput() {
+    if (_movementJoystick) {
+        _movementJoystick->GetObject().SetActive(false);  // Hiding it lets go of it.
+    }
+    if (_rotationJoystick) {
+        _rotationJoystick->GetObject().SetActive(false);
+    }
+}
+
 void InputHandler::Update() {
     if (_isInstalled) {
         PollKeyboard();

@@ -31,6 +31,11 @@ public:
     void Uninstall();
     void Rotate(Vec2 inputAxis);
 
+    // These show and hide the controls, while it is installed.
+    void ActivateMovement();
+    void ActivateRotation();
+    void DeactivateInput();
+
     /// A stick or a movement key is held.
     bool IsDown() const { return _isDown; }
 

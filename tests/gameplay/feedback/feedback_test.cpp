@@ -31,7 +31,8 @@ TEST_F(FeedbackTest, APooledEffectIsPlacedTurnedAndReused) {
     const auto& feedback = Spawn(R"({"components": {"PoolManager": {}, "EffectFeedback": {
         "originalRotation": true,
         "effect": {"name": "Puff", "rotation": [0, 90, 0], "components": {
-            "ParticleSystem": {"duration": 0.5}, "PoolEffect": {}}}}}})").RequireComponent<EffectFeedback>();
+            "ParticleSystem": {"duration": 0.5}, "PoolEffect": {}}}}}})")
+                               .RequireComponent<EffectFeedback>();
     const PoolEffect& first = feedback.Execute({1, 2, 3});
     EXPECT_EQ(first.Position(), (Vec3{1, 2, 3}));
     EXPECT_THAT(first.GetTransform().Forward(), IsNear(Vec3::Right, 0.001f));
