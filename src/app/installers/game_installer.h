@@ -7,10 +7,10 @@ namespace Game {
 
 class CamerasHolder;
 class CamerasSwitcher;
-class NameCollection;
 class PowerUpsConfig;
 class TutorialController;
 class ViewportScreenPositionFinder;
+struct NameCollection;
 
 /// Binds the services that belong to no other installer, and last the entry point, which starts the
 /// game. The main scene lists it after all others.
