@@ -1,0 +1,104 @@
+#include "ui/match_test.h"
+
+namespace Game {
+namespace {
+
+using Testing::IsNear;
+
+class ArrowsTest : public MatchTest {
+public:
+    ArrowsTest() {
+        arrows.SetItems({Fuse, Lever});
+        arrows.SetDoor(Door);
+        arrows.SetHunter(Hunter, nullptr);
+        arrows.Register(Add(R"({"template": "templates/ui/hud/arrows.json"})")
+                            .RequireComponent<ArrowsWidgetView>());
+        arrows.Enable();
+    }
+
+    IArrowsService& arrows = Services().Resolve<IArrowsService>();
+};
+
+TEST_F(ArrowsTest, ATargetOutOfViewIsMarkedOnTheSideToTurnTo) {
+    auto& finder = Spawn(R"({"components": {"ViewportScreenPositionFinder":
+                              {"boundsPercent": {"min": [0.1, 0.1], "max": [0.1, 0.1]}}}})")
+                       .RequireComponent<ViewportScreenPositionFinder>();
+    const struct {
+        Vec3 target;
+        Vec2 pixel;
+    } cases[] = {{{0, 0, -10}, {640, 72}},     {{10, 0, 0}, {1152, 360}},
+                 {{10, 0, 3}, {1152, 360}},    {{-10, 0, -0.01f}, {128, 360}},
+                 {{-10, 0, -10}, {320, 180}},  {{0, 2.5f, 0.8f}, {640, 648}}};
+    for (const auto& [target, pixel] : cases) {
+        const auto place = finder.GetPlaceData({Vec3::Zero, Vec3::Forward, target, Vec3::Zero});
+        EXPECT_FALSE(place.InView);
+        EXPECT_THAT(place.Position.XY(), IsNear(pixel, 1.0f));
+        EXPECT_THAT(place.Direction.XY(), IsNear(pixel - Middle, 1.0f));
+    }
+}
+
+TEST_F(ArrowsTest, TasksAreMarkedWithTheirDistanceUntilTheyAreDone) {
+    points[Fuse] = {0, 1, 6};  // 6.5 m from the player's feet to the mark.
+    RunLateFrames();
+    EXPECT_TRUE(IsShown("Arrow1/InView"));
+    EXPECT_EQ(TextOf("Arrow1/Distance"), "12.5 m");
+    EXPECT_EQ(TextOf("Arrow1/Description"), "Task 4");
+    EXPECT_THAT(Find("Arrow1").GetTransform().Up(), IsNear(-Vec3::Up, 0.001f));
+    EXPECT_THAT(Find("Arrow1/Description").GetTransform().Up(), IsNear(Vec3::Up, 0.001f));
+    EXPECT_FALSE(IsShown("Arrow3"));
+
+    const float gliding = Find("Arrow2").GetTransform().Position().x;
+    RunLateFrames(40);
+    EXPECT_GT(Find("Arrow2").GetTransform().Position().x, gliding + 100.0f);
+    EXPECT_THAT(Find("Arrow2").GetTransform().Up(), IsNear(Vec3::Right, 0.001f));
+
+    repairs.OnItemRepairFinished(Fuse);
+    RunLateFrames();
+    EXPECT_FALSE(IsShown("Arrow1"));
+    EXPECT_TRUE(IsShown("Arrow2/OutOfView"));
+    arrows.Disable();
+    RunLateFrames();
+    EXPECT_FALSE(IsShown("Arrow2"));
+}
+
+TEST_F(ArrowsTest, TheDoorIsMarkedOnceThePlayerHasTheKey) {
+    RunLateFrames();
+    EXPECT_FALSE(IsShown("DoorArrow"));
+    ON_CALL(keys, HasKey(Player)).WillByDefault(testing::Return(true));
+    RunLateFrames();
+    EXPECT_TRUE(IsShown("DoorArrow"));
+    EXPECT_EQ(TextOf("DoorArrow/Description"), "Task 9");
+}
+
+TEST_F(ArrowsTest, TheHunterIsMarkedUnlessItIsInPlainSight) {
+    Engine::SceneObject& hunter = Spawn(R"({"layer": "Enemy", "position": [0, 0, -8],
+        "components": {"BoxCollider": {"size": [1, 4, 1]}, "HunterView": {}}})");
+    RunLateFrames(2);
+    EXPECT_TRUE(IsShown("HunterArrow"));
+
+    hunter.GetTransform().SetPosition(places[Hunter] = {0, 0, 8});
+    RunLateFrames(2);
+    EXPECT_FALSE(IsShown("HunterArrow"));
+
+    Spawn(R"({"layer": "InnerWall", "position": [0, 0, 4],
+              "components": {"BoxCollider": {"size": [4, 6, 0.3]}}})");
+    RunLateFrames(2);
+    EXPECT_TRUE(IsShown("HunterArrow"));
+}
+
+TEST_F(ArrowsTest, AHunterIsShownOnlyWhoHasTheKey) {
+    isHunter = true;
+    events.LevelPassed.Execute();
+    RunLateFrames();
+    EXPECT_FALSE(IsShown("DoorArrow") || IsShown("Arrow1") || IsShown("HunterArrow"));
+
+    arrows.SetVictimWithKey(Bot);
+    RunLateFrames();
+    EXPECT_EQ(TextOf("DoorArrow/Description"), "Take the key!");
+    arrows.SetVictimWithKey(UnitId::None);
+    RunLateFrames();
+    EXPECT_FALSE(IsShown("DoorArrow"));
+}
+
+}  // namespace
+}  // namespace Game
