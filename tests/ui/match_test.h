@@ -58,7 +58,8 @@ public:
     std::vector<UnitId> victims{Player, Bot};
     std::vector<RepairItemId> items{Fuse, Lever, Door};
     std::map<UnitId, Vec3> places{{Bot, {2, 0, 9}}, {Hunter, {0, 0, -8}}};
-    std::map<RepairItemId, Vec3> points{{Fuse, {0, 1, 10}}, {Lever, {9, 1, 0}}, {Door, {-9, 1, -1}}};
+    std::map<RepairItemId, Vec3> points{
+        {Fuse, {0, 1, 10}}, {Lever, {9, 1, 0}}, {Door, {-9, 1, -1}}};
 
     testing::NiceMock<Mocks::PlayerService> player;
     testing::NiceMock<Mocks::UnitService> units;

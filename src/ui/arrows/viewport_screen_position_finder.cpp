@@ -28,11 +28,15 @@ float VerticalAngle(const ViewportGetPlaceDataRequest& request) {
     return forward.y * toTarget.z - forward.z * toTarget.y < 0.0f ? -angle : angle;
 }
 
+/// In view, or else straight above or below it.
+bool IsAhead(Vec3 viewport) {
+    return viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f;
+}
+
 /// The viewport point for a target that is out of view, before the margins are applied.
 Vec2 EdgePoint(const ViewportGetPlaceDataRequest& request, Vec3 viewport) {
     const float horizontal = HorizontalAngle(request);
-    const bool isAboveOrBelow = viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f;
-    if (isAboveOrBelow || std::abs(horizontal) < SideAngle) {
+    if (IsAhead(viewport) || std::abs(horizontal) < SideAngle) {
         return viewport.z > 0.0f ? viewport.XY() : Vec2{0.5f, 1.0f};
     }
     if (horizontal > 0.0f) {
@@ -48,19 +52,27 @@ Vec2 EdgePoint(const ViewportGetPlaceDataRequest& request, Vec3 viewport) {
 
 }  // namespace
 
+void ViewportScreenPositionFinder::Describe(Engine::Fields& fields) {
+    fields("boundsPercent", _boundsPercent);
+    fields("overheadMargin", _overheadMargin);
+}
+
 DirectionArrowPlaceData ViewportScreenPositionFinder::GetPlaceData(
     const ViewportGetPlaceDataRequest& request) {
     if (!_camera) {
         _camera = Engine::Camera::Main();
     }
     const Vec3 viewport = _camera->WorldToViewportPoint(request.Target);
-    if (viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f &&
-        viewport.y <= 1.0f) {
+    if (IsAhead(viewport) && viewport.y >= 0.0f && viewport.y <= 1.0f) {
         return {_camera->WorldToScreenPoint(request.Target), -Vec3::Up, true};
     }
 
+    Vec2 edge = GetClampedPosition(EdgePoint(request, viewport));
+    if (IsAhead(viewport) && viewport.y > 1.0f) {
+        edge.y = 1.0f - _overheadMargin;
+    }
     const Engine::Screen& screen = Engine::Screen::Get();
-    const Vec2 pixel = GetClampedPosition(EdgePoint(request, viewport)) * screen.Size();
+    const Vec2 pixel = edge * screen.Size();
     Vec3 position{pixel.x, pixel.y, 0.0f};
     if (request.PrevPosition != Vec3::Zero) {
         position = Engine::Lerp(request.PrevPosition, position, Engine::Time::Delta() * GlideRate);

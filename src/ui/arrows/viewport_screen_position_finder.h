@@ -22,7 +22,7 @@ struct DirectionArrowPlaceData {
 /// of the screen on the side to turn to, with targets behind the player toward the bottom.
 class ViewportScreenPositionFinder final : public Engine::Component {
 public:
-    void Describe(Engine::Fields& fields) override { fields("boundsPercent", _boundsPercent); }
+    void Describe(Engine::Fields& fields) override;
 
     DirectionArrowPlaceData GetPlaceData(const ViewportGetPlaceDataRequest& request);
     Vec2 GetClampedPosition(Vec2 viewportPosition) const;
@@ -30,6 +30,7 @@ public:
 private:
     /// Fractions of the screen: `min` at the left and bottom, `max` at the right and top.
     Vector2Range _boundsPercent;
+    float _overheadMargin = 0.1f;  ///< In place of the top one, for a target straight above.
     Engine::Handle<Engine::Camera> _camera;
 };
 

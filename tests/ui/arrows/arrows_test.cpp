@@ -26,9 +26,9 @@ TEST_F(ArrowsTest, ATargetOutOfViewIsMarkedOnTheSideToTurnTo) {
     const struct {
         Vec3 target;
         Vec2 pixel;
-    } cases[] = {{{0, 0, -10}, {640, 72}},     {{10, 0, 0}, {1152, 360}},
-                 {{10, 0, 3}, {1152, 360}},    {{-10, 0, -0.01f}, {128, 360}},
-                 {{-10, 0, -10}, {320, 180}},  {{0, 2.5f, 0.8f}, {640, 648}}};
+    } cases[] = {{{0, 0, -10}, {640, 72}},    {{10, 0, 0}, {1152, 360}},
+                 {{10, 0, 3}, {1152, 360}},   {{-10, 0, -0.01f}, {128, 360}},
+                 {{-10, 0, -10}, {320, 180}}, {{0, 2.5f, 0.8f}, {640, 648}}};
     for (const auto& [target, pixel] : cases) {
         const auto place = finder.GetPlaceData({Vec3::Zero, Vec3::Forward, target, Vec3::Zero});
         EXPECT_FALSE(place.InView);

@@ -13,12 +13,13 @@ TEST_F(ProgressTest, ATargetBarFillsSteadilyAndLightsOnlyTheMarksOfItsLastCall) 
     Engine::Content::Get().Add("mark.json", R"({"template": "templates/ui/kit/label.json",
         "components": {"Animator": {"controller": {"states": {"Deactivate": {}, "Activate": {}}}},
                        "TargetMark": {"countText": ".", "animator": "."}}})");
-    auto& bar = Add(R"({"template": "templates/ui/kit/image.json", "name": "Bar", "$size": [400, 20],
+    auto& bar =
+        Add(R"({"template": "templates/ui/kit/image.json", "name": "Bar", "$size": [400, 20],
         "components": {"FillBar": {"fillSpeed": 2, "fill": "."},
                        "TargetsController": {"activationDelay": 0.3, "marks": ["A", "B"]},
                        "TargetProgressBar": {"fillBar": ".", "targetsController": "."}},
         "children": [{"template": "mark.json", "name": "A"}, {"template": "mark.json", "name": "B"}]})")
-                    .RequireComponent<TargetProgressBar>();
+            .RequireComponent<TargetProgressBar>();
     const auto isLit = [this](const char* mark) {
         return Named<Engine::Animator>(mark).CurrentState().id == Engine::AnimatorId("Activate");
     };
