@@ -12,6 +12,7 @@
 #include "flow/shop/shop_controller.h"
 #include "flow/unlock/items_to_unlock_collection.h"
 #include "flow/unlock/unlock_item_view.h"
+#include "flow/currency/currency_reward_container.h"
 
 namespace Game {
 
@@ -19,6 +20,7 @@ void RegisterFlowTypes(Engine::TypeTable& types) {
     types.Add<AudioController, AudioSettings, AudioSourceAdapter, AudioSourcePool,
               AudioSourceProvider>();
     types.Add<ShopController, ShopPlayerPresentation, UnlockItemView, ItemsToUnlockCollection>();
+    types.Add<CurrencyRewardContainer>();
     types.Add<CamerasHolder, CamerasSwitcher, VirtualCamera>();
     types.Add<HapticContinuousFeedback, HapticFeedback, HapticFeedbackEventChannelSO,
               HapticFeedbackSO, HapticFeedbackTypeSO, HapticsManager>();

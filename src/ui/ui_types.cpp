@@ -38,6 +38,18 @@
 #include "ui/widgets/haptic_click_view.h"
 #include "ui/widgets/play_button_view.h"
 #include "ui/widgets/sound_click_view.h"
+#include "ui/screens/daily_reward/daily_reward_screen_view.h"
+#include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_view.h"
+#include "ui/screens/no_connection/no_connection_screen_view.h"
+#include "ui/screens/notification/notification_screen_view.h"
+#include "ui/screens/settings/settings_screen_view.h"
+#include "ui/screens/shop/shop_screen_view.h"
+#include "ui/screens/tutorial/tutorial_screen_view.h"
+#include "ui/screens/daily_reward/daily_rewards_view.h"
+#include "ui/panels/notifications_panel.h"
+#include "ui/panels/settings_ui.h"
+#include "ui/panels/transition_panel.h"
+#include "ui/panels/unlock_new_item_panel.h"
 
 namespace Game {
 
@@ -46,6 +58,10 @@ void RegisterUiTypes(Engine::TypeTable& types) {
     types.Add<Button, AdsButton, ButtonWithIndicator, SimpleToggle, ToggleSwitch>();
     types.Add<ButtonSoundClickView, PointerSoundClickView, HapticClickView, PlayButtonView,
               ConsumableCounterView>();
+    types.Add<Panel, NotificationsPanel, UnlockNewItemPanel, TransitionPanel, SettingsUi>();
+    types.Add<DailyRewardScreenView, DailyRewardItemView, DailyRewardsView>();
+    types.Add<SettingsScreenView, InputFillBar, NewChapterUnlockedScreenView, TutorialScreenView, NoConnectionScreenView, NotificationScreenView>();
+    types.Add<ShopScreenView, ShopTabsHolder, ShopTabButton, ShopItemsHolder, ShopCurrencyItemView, ShopAdsItemView, ShopItemStateView, ShopItemActionHintView>();
     types.Add<FadeBackground, ViewInteractionBlocker>();
     types.Add<CountdownTimer, CountdownTimerView, Timer, TextTimerPresenter, TextTimerView>();
     types.Add<LoadingScreenView, SelectBoosterScreenView, PrepareGameScreenView, HUDScreenView>();

@@ -6,6 +6,14 @@
 #include "ui/framework/screen_pool_config.h"
 #include "ui/framework/screens_service.h"
 #include "ui/framework/windows_service.h"
+#include "flow/currency/currency_reward_container.h"
+#include "ui/screens/daily_reward/daily_reward_screen_presenter.h"
+#include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_presenter.h"
+#include "ui/screens/no_connection/no_connection_screen_presenter.h"
+#include "ui/screens/notification/notification_screen_presenter.h"
+#include "ui/screens/settings/settings_screen_presenter.h"
+#include "ui/screens/shop/shop_screen_presenter.h"
+#include "ui/screens/tutorial/tutorial_screen_presenter.h"
 
 namespace Game {
 namespace {
@@ -19,12 +27,13 @@ void BindScreenFactories(Engine::Container& container) {
 
 void UIInstaller::Describe(Engine::Fields& fields) {
     fields.Required("contextView", _contextView);
+    fields.Required("rewardContainer", _rewardContainer);
     fields.Required("configCollection", _configCollection);
 }
 
 void UIInstaller::InstallBindings(Engine::Container& container) {
     // The lobby and its dialogs.
-    BindScreenFactories<>(container);
+    BindScreenFactories<SettingsScreenFactory, NoConnectionScreenFactory, NotificationScreenFactory, DailyRewardScreenFactory>(container);
 
     // The results of a match.
     BindScreenFactories<>(container);
@@ -32,8 +41,8 @@ void UIInstaller::InstallBindings(Engine::Container& container) {
     // The match.
     BindScreenFactories<>(container);
 
-    // The shop and the news of a chapter.
-    BindScreenFactories<>(container);
+    // The shop, and the way to a new chapter.
+    BindScreenFactories<ShopScreenFactory, TutorialScreenFactory, NewChapterUnlockedScreenFactory>(container);
 
     container.Bind<ScreenViewPoolConfigRepository>(_configCollection)
         .As<IScreenViewPoolConfigRepository>();
@@ -42,6 +51,7 @@ void UIInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<ScreensService>().As<IScreensService>();
     container.Bind<WindowsService>().As<IWindowsService>();
     container.BindInstance(_contextView).As<IScreenContextView>();
+    container.BindInstance(_rewardContainer);
     UIWidgetInstaller::Install(container);
 }
 

@@ -5,6 +5,7 @@
 
 namespace Game {
 
+class CurrencyRewardContainer;
 class ScreenContextView;
 class ScreenViewPoolConfigCollection;
 
@@ -16,6 +17,7 @@ public:
 
 private:
     Engine::Handle<ScreenContextView> _contextView;
+    Engine::Handle<CurrencyRewardContainer> _rewardContainer;
     Engine::Asset<ScreenViewPoolConfigCollection> _configCollection;
 };
 
