@@ -5,6 +5,7 @@
 #include "flow/audio/audio_source_adapter.h"
 #include "flow/audio/audio_source_pool.h"
 #include "flow/cameras/cameras_switcher.h"
+#include "flow/currency/currency_reward_container.h"
 #include "flow/currency/currency_reward_points.h"
 #include "flow/haptics/haptic_feedback.h"
 #include "flow/levels/level_steps_controller.h"
@@ -12,7 +13,6 @@
 #include "flow/shop/shop_controller.h"
 #include "flow/unlock/items_to_unlock_collection.h"
 #include "flow/unlock/unlock_item_view.h"
-#include "flow/currency/currency_reward_container.h"
 
 namespace Game {
 

@@ -18,6 +18,10 @@
 #include "ui/hud/joystick_view.h"
 #include "ui/hud/repair_fill_view.h"
 #include "ui/hud/tasks_view.h"
+#include "ui/panels/notifications_panel.h"
+#include "ui/panels/settings_ui.h"
+#include "ui/panels/transition_panel.h"
+#include "ui/panels/unlock_new_item_panel.h"
 #include "ui/power_ups/gameplay_select_power_ups_view.h"
 #include "ui/power_ups/power_up_button.h"
 #include "ui/power_ups/power_up_view.h"
@@ -25,10 +29,18 @@
 #include "ui/progress/progress_parts_bar.h"
 #include "ui/progress/steps_progression_events_channel.h"
 #include "ui/progress/target_progress_bar.h"
+#include "ui/screens/daily_reward/daily_reward_screen_view.h"
+#include "ui/screens/daily_reward/daily_rewards_view.h"
 #include "ui/screens/hud/hud_screen_view.h"
 #include "ui/screens/loading/loading_screen.h"
+#include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_view.h"
+#include "ui/screens/no_connection/no_connection_screen_view.h"
+#include "ui/screens/notification/notification_screen_view.h"
 #include "ui/screens/prepare_game/prepare_game_screen_view.h"
 #include "ui/screens/select_booster/select_booster_screen_view.h"
+#include "ui/screens/settings/settings_screen_view.h"
+#include "ui/screens/shop/shop_screen_view.h"
+#include "ui/screens/tutorial/tutorial_screen_view.h"
 #include "ui/texts/animated_tween_text.h"
 #include "ui/texts/pooled_animated_text.h"
 #include "ui/timers/countdown_timer.h"
@@ -38,18 +50,6 @@
 #include "ui/widgets/haptic_click_view.h"
 #include "ui/widgets/play_button_view.h"
 #include "ui/widgets/sound_click_view.h"
-#include "ui/screens/daily_reward/daily_reward_screen_view.h"
-#include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_view.h"
-#include "ui/screens/no_connection/no_connection_screen_view.h"
-#include "ui/screens/notification/notification_screen_view.h"
-#include "ui/screens/settings/settings_screen_view.h"
-#include "ui/screens/shop/shop_screen_view.h"
-#include "ui/screens/tutorial/tutorial_screen_view.h"
-#include "ui/screens/daily_reward/daily_rewards_view.h"
-#include "ui/panels/notifications_panel.h"
-#include "ui/panels/settings_ui.h"
-#include "ui/panels/transition_panel.h"
-#include "ui/panels/unlock_new_item_panel.h"
 
 namespace Game {
 
@@ -60,8 +60,10 @@ void RegisterUiTypes(Engine::TypeTable& types) {
               ConsumableCounterView>();
     types.Add<Panel, NotificationsPanel, UnlockNewItemPanel, TransitionPanel, SettingsUi>();
     types.Add<DailyRewardScreenView, DailyRewardItemView, DailyRewardsView>();
-    types.Add<SettingsScreenView, InputFillBar, NewChapterUnlockedScreenView, TutorialScreenView, NoConnectionScreenView, NotificationScreenView>();
-    types.Add<ShopScreenView, ShopTabsHolder, ShopTabButton, ShopItemsHolder, ShopCurrencyItemView, ShopAdsItemView, ShopItemStateView, ShopItemActionHintView>();
+    types.Add<SettingsScreenView, InputFillBar, NewChapterUnlockedScreenView, TutorialScreenView,
+              NoConnectionScreenView, NotificationScreenView>();
+    types.Add<ShopScreenView, ShopTabsHolder, ShopTabButton, ShopItemsHolder, ShopCurrencyItemView,
+              ShopAdsItemView, ShopItemStateView, ShopItemActionHintView>();
     types.Add<FadeBackground, ViewInteractionBlocker>();
     types.Add<CountdownTimer, CountdownTimerView, Timer, TextTimerPresenter, TextTimerView>();
     types.Add<LoadingScreenView, SelectBoosterScreenView, PrepareGameScreenView, HUDScreenView>();

@@ -1,12 +1,12 @@
 #include "app/installers/ui_installer.h"
 
 #include "app/installers/ui_widget_installer.h"
+#include "flow/currency/currency_reward_container.h"
 #include "ui/framework/dialogs_service.h"
 #include "ui/framework/screen_factory.h"
 #include "ui/framework/screen_pool_config.h"
 #include "ui/framework/screens_service.h"
 #include "ui/framework/windows_service.h"
-#include "flow/currency/currency_reward_container.h"
 #include "ui/screens/daily_reward/daily_reward_screen_presenter.h"
 #include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_presenter.h"
 #include "ui/screens/no_connection/no_connection_screen_presenter.h"
@@ -33,7 +33,8 @@ void UIInstaller::Describe(Engine::Fields& fields) {
 
 void UIInstaller::InstallBindings(Engine::Container& container) {
     // The lobby and its dialogs.
-    BindScreenFactories<SettingsScreenFactory, NoConnectionScreenFactory, NotificationScreenFactory, DailyRewardScreenFactory>(container);
+    BindScreenFactories<SettingsScreenFactory, NoConnectionScreenFactory, NotificationScreenFactory,
+                        DailyRewardScreenFactory>(container);
 
     // The results of a match.
     BindScreenFactories<>(container);
@@ -42,7 +43,8 @@ void UIInstaller::InstallBindings(Engine::Container& container) {
     BindScreenFactories<>(container);
 
     // The shop, and the way to a new chapter.
-    BindScreenFactories<ShopScreenFactory, TutorialScreenFactory, NewChapterUnlockedScreenFactory>(container);
+    BindScreenFactories<ShopScreenFactory, TutorialScreenFactory, NewChapterUnlockedScreenFactory>(
+        container);
 
     container.Bind<ScreenViewPoolConfigRepository>(_configCollection)
         .As<IScreenViewPoolConfigRepository>();

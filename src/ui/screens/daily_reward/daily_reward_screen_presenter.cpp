@@ -34,6 +34,7 @@ void DailyRewardScreenPresenter::OpenInternal() {
     WhileOpen(_dailyRewards.OnFeedbackRequested.Subscribe(
         this, &DailyRewardScreenPresenter::FeedbackRequestedHandler));
     WhileOpen(View().BackgroundTrigger().OnClick.Subscribe(this, [this] { Close(); }));
+    WhileOpen(View().CloseButton().OnClick.Subscribe(this, [this] { Close(); }));
     for (const auto& counter : View().CounterViews()) {
         _counterService.Register(*counter);
     }

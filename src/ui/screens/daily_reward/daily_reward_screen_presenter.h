@@ -47,6 +47,7 @@ private:
 };
 
 using DailyRewardScreenFactory =
-    ScreenPresenterFactory<DailyRewardScreenData, DailyRewardScreenPresenter, DailyRewardScreenView>;
+    ScreenPresenterFactory<DailyRewardScreenData, DailyRewardScreenPresenter,
+                           DailyRewardScreenView>;
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/controls/event_trigger.h"
+#include "engine/canvas/controls/plain_button.h"
 #include "ui/framework/screen_view.h"
 #include "ui/screens/daily_reward/daily_reward_item_view.h"
 #include "ui/widgets/consumable_counter_view.h"
@@ -19,13 +20,17 @@ public:
         fields.Required("coinsPoint", _coinsPoint);
         fields.Required("keysPoint", _keysPoint);
         fields.Required("counterViews", _counterViews);
+        fields.Required("closeButton", _closeButton);
     }
 
     Engine::EventTrigger& BackgroundTrigger() const { return *_backgroundTrigger; }
     const std::vector<Engine::Handle<DailyRewardItemView>>& ItemViews() const { return _itemViews; }
     Engine::Transform& CoinsPoint() const { return *_coinsPoint; }
     Engine::Transform& KeysPoint() const { return *_keysPoint; }
-    const std::vector<Engine::Handle<ConsumableCounterView>>& CounterViews() const { return _counterViews; }
+    const std::vector<Engine::Handle<ConsumableCounterView>>& CounterViews() const {
+        return _counterViews;
+    }
+    Engine::PlainButton& CloseButton() const { return *_closeButton; }
 
 private:
     Engine::Handle<Engine::EventTrigger> _backgroundTrigger;
@@ -33,6 +38,7 @@ private:
     Engine::Handle<Engine::Transform> _coinsPoint;
     Engine::Handle<Engine::Transform> _keysPoint;
     std::vector<Engine::Handle<ConsumableCounterView>> _counterViews;
+    Engine::Handle<Engine::PlainButton> _closeButton;
 };
 
 }  // namespace Game

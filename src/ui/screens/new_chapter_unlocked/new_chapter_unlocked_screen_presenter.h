@@ -24,6 +24,7 @@ private:
 };
 
 using NewChapterUnlockedScreenFactory =
-    ScreenPresenterFactory<NewChapterUnlockedScreenData, NewChapterUnlockedScreenPresenter, NewChapterUnlockedScreenView>;
+    ScreenPresenterFactory<NewChapterUnlockedScreenData, NewChapterUnlockedScreenPresenter,
+                           NewChapterUnlockedScreenView>;
 
 }  // namespace Game

@@ -17,6 +17,7 @@ private:
 };
 
 using NoConnectionScreenFactory =
-    ScreenPresenterFactory<NoConnectionScreenData, NoConnectionScreenPresenter, NoConnectionScreenView>;
+    ScreenPresenterFactory<NoConnectionScreenData, NoConnectionScreenPresenter,
+                           NoConnectionScreenView>;
 
 }  // namespace Game

@@ -20,6 +20,7 @@ private:
 };
 
 using NotificationScreenFactory =
-    ScreenPresenterFactory<NotificationScreenData, NotificationScreenPresenter, NotificationScreenView>;
+    ScreenPresenterFactory<NotificationScreenData, NotificationScreenPresenter,
+                           NotificationScreenView>;
 
 }  // namespace Game

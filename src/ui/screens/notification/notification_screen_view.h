@@ -33,7 +33,9 @@ public:
     Engine::Transform& BackRewardPoint() const { return *_backRewardPoint; }
     Engine::Transform& GetRewardPoint() const { return *_getRewardPoint; }
     Engine::SceneObject& NotificationsListContainer() const { return *_notificationsListContainer; }
-    Engine::SceneObject& NotificationDetailsContainer() const { return *_notificationDetailsContainer; }
+    Engine::SceneObject& NotificationDetailsContainer() const {
+        return *_notificationDetailsContainer;
+    }
 
 private:
     Engine::Handle<Engine::PlainButton> _closeButton;

@@ -10,8 +10,7 @@
 namespace Game {
 
 /// Turns the controller's signals into changes of the cells, and blocks input during a purchase.
-class ShopScreenPresenter final
-    : public WindowScreenPresenter<ShopScreenData, ShopScreenView> {
+class ShopScreenPresenter final : public WindowScreenPresenter<ShopScreenData, ShopScreenView> {
 public:
     ShopScreenPresenter(const ScreenContext& context, IConsumableCounterService& counterService,
                         ShopController& controller, IStoreService& storeService);

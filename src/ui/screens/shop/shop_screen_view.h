@@ -26,7 +26,9 @@ public:
     ShopTabsHolder& TabsHolder() const { return *_tabsHolder; }
     ShopItemsHolder& ItemsHolder() const { return *_itemsHolder; }
     Engine::PlainButton& BackButton() const { return *_backButton; }
-    const std::vector<Engine::Handle<ConsumableCounterView>>& CounterViews() const { return _counterViews; }
+    const std::vector<Engine::Handle<ConsumableCounterView>>& CounterViews() const {
+        return _counterViews;
+    }
     Engine::CanvasGroup& CanvasGroup() const { return *_canvasGroup; }
 
 private:
