@@ -14,7 +14,9 @@ class LevelsManager;
 
 /// Which of a level's keys on the ground have been picked up.
 struct PickedKeys {
-    std::array<bool, 2> values{};
+    static constexpr int Capacity = 2;
+
+    std::array<bool, Capacity> values{};
 
     void Describe(Engine::Fields& fields) { fields("values", values); }
 };

@@ -57,8 +57,16 @@ protected:
     /// What lies at the centre of the screen.
     std::optional<Engine::RaycastHit> CastGaze(Engine::TriggerInteraction triggers) const;
 
-    // Means for the subclasses. The first four use the first such component under the item.
-    /// Does nothing if there is no source.
+    /// The first `T` under the item, active or not. Throws if there is none.
+    template <class T>
+    T& Own() const {
+        T* found = GetComponentInChildren<T>(Engine::Search::IncludeInactive);
+        if (!found) {
+            ThrowMissing(Engine::Type::Of<T>());
+        }
+        return *found;
+    }
+    /// Does nothing if there is no source under the item.
     void PlayOwnSource(float delay = 0.0f) const;
     void TriggerUse() const;
     void ShowOwnEffect() const;
@@ -70,6 +78,7 @@ protected:
 
 private:
     const RepairItemConfig& Config() const;
+    [[noreturn]] void ThrowMissing(Engine::Type type) const;
     void SetTask(bool isTask);
     bool InViewAngle() const;
     void TryProcess(float deltaTime);

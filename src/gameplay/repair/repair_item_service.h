@@ -77,12 +77,15 @@ public:
     void Clear() override;
 
 private:
+    using Presenters = std::map<RepairItemId, std::unique_ptr<RepairItemPresenter>>;
+
     const RepairItemPresenter* Find(RepairItemId id) const;
     Ids ItemsForBots(const Ids& excludedIds) const;
 
     RepairItemPresenter::Services _services;
     RepairItemIdService _idService;
-    std::map<RepairItemId, std::shared_ptr<RepairItemPresenter>> _presenters;
+    Presenters _presenters;
+    Presenters _retired;  ///< Kept after `Clear`, which one of their own events may have led to.
     Engine::CompositeDisposable _forwarding;
     Ids _repairItems;
     Ids _repairItemsForPlayer;
