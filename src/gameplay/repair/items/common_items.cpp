@@ -1,7 +1,6 @@
 #include "gameplay/repair/items/common_items.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/tweens.h"
 #include "flow/audio/audio_type.h"
 
@@ -60,13 +59,17 @@ HideOwnEffect();
 TriggerUse();
 }
 
+void PaintRepairItem::Describe(Engine::Fields& fields) {
+RepairItem::Describe(fields);
+fields.Required("paint", _paint);
+}
+
 void PaintRepairItem::PlaySound() {
 PlayOwnSource();
 }
 
 void PaintRepairItem::Process(float progression) {
-Engine::SpriteRenderer& paint = Own<Engine::SpriteRenderer>();
-paint.SetColor(paint.GetColor().WithAlpha(Engine::Clamp01(1.0f - progression)));
+_paint->Properties().SetFloat(Engine::MaterialProperty::Alpha, Engine::Clamp01(1.0f - progression));
 }
 
 void AnimatedRepairItem::Finish() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/curve.h"
+#include "engine/render/renderer.h"
 #include "gameplay/repair/repair_item.h"
 
 namespace Game {
@@ -56,9 +57,14 @@ private:
 
 /// Paint that fades as the repair advances, and returns as it runs back.
 class PaintRepairItem final : public RepairItem {
+public:
+void Describe(Engine::Fields& fields) override;
+
 private:
     void PlaySound() override;
     void Process(float progression) override;
+
+Engine::Handle<Engine::Renderer> _paint;
 };
 
 /// Plays its animation, and no more.
