@@ -14,6 +14,14 @@
 #include "gameplay/level/player_triggers.h"
 #include "gameplay/level/points_array.h"
 #include "gameplay/level/spawn_points.h"
+#include "gameplay/consumables/consumable.h"
+#include "gameplay/keys/level_keys.h"
+#include "gameplay/portals/portals_transition_test.h"
+#include "gameplay/power_ups/hunter_power_ups.h"
+#include "gameplay/power_ups/victim_power_ups.h"
+#include "gameplay/repair/repair_types.h"
+#include "gameplay/tutorials/tutorial_controller.h"
+#include "gameplay/tutorials/tutorial_panels.h"
 #include "units/attack/unit_attack_service.h"
 #include "units/player/player_service.h"
 #include "units/sounds/unit_sound_service.h"
@@ -26,6 +34,11 @@ void RegisterGameplayTypes(Engine::TypeTable& types) {
     types.Add<Effect, CompleteEffect, EffectFeedback, EffectFeedbackWithDelay, ScaleFeedback>();
     types.Add<CameraShake, ConstantRotator, LookAtCamera, MoveFollower, ShowWithAnimation>();
     types.Add<EnemiesCounterView, Scanner, SnapPointUI, SnapPointWorldToUI>();
+    RegisterRepairTypes(types);
+    types.Add<KeyItem, MoneyItem, KeysHolder>();
+    types.Add<SpeedPowerUp, AstralStepPowerUp, InvisibilityPowerUp, XRayPowerUp, RangeAttackPowerUp, FreezingPowerUp, PowerUpPoint>();
+    types.Add<Portal, PortalCamera, PortalsTransitionTest>();
+    types.Add<TutorialController, TutorialPanel, UnlockNewChapterTutorialPanel>();
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "app/installers/resource_installer.h"
 #include "app/installers/scene_service_installer.h"
 #include "app/installers/store_installer.h"
+#include "app/installers/tutorial_installer.h"
 #include "app/installers/ui_installer.h"
 #include "app/installers/unit_behaviour_installer.h"
 #include "app/installers/unit_installer.h"
@@ -17,7 +18,7 @@ namespace Game {
 
 void RegisterInstallerTypes(Engine::TypeTable& types) {
     types.Add<AnalyticsServiceInstaller, RemoteConfigInstaller>();
-    types.Add<AudioInstaller, ResourceInstaller, SceneServiceInstaller>();
+    types.Add<AudioInstaller, ResourceInstaller, SceneServiceInstaller, TutorialInstaller>();
     types.Add<StoreInstaller, UIInstaller>();
     types.Add<InputInstaller, PostProcessorInstaller, UnitInstaller>();
     types.Add<UnitBehaviourInstaller>();

@@ -32,8 +32,8 @@ void UnlockNewChapterTutorialPanel::Describe(Engine::Fields& fields) {
 }
 
 void UnlockNewChapterTutorialPanel::Awake() {
-    _nextChapterButton->OnClick.Subscribe(this, [this] { OnNextChapterChanged(); });
-    _unlockChapterButton->OnClick.Subscribe(this, [this] { OnChapterUnlocked(); });
+    _nextChapterButton->SetClickHandler([this] { OnNextChapterChanged(); });
+    _unlockChapterButton->SetClickHandler([this] { OnChapterUnlocked(); });
 }
 
 void UnlockNewChapterTutorialPanel::ShowStep(std::size_t index) {

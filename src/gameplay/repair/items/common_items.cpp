@@ -16,6 +16,7 @@ void BoxRepairItem::Finish() {
 RepairItem::Finish();
 _brokenSource->Play();
 _birdsSource->PlayDelayed(0.1f);
+TriggerUse();
 ShowOwnEffect();
 }
 
