@@ -18,7 +18,8 @@ std::string LevelKeys::SaveDataKey() const {
 
 void LevelKeys::UpdateLevelKeys(Engine::Transform& container) {
     const PickedKeys picked = Load();
-    const auto keys = container.GetComponentsInChildren<Consumable>(Engine::Search::IncludeInactive);
+    const auto keys =
+        container.GetComponentsInChildren<Consumable>(Engine::Search::IncludeInactive);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         keys[i]->SetIndex(int(i));
         keys[i]->GetObject().SetActive(i < picked.values.size() && !picked.values[i]);

@@ -45,7 +45,8 @@ void AstralStepPowerUp::Revert(UnitId unitId) {
     }
     _defaultWallColors.clear();
     if (HasUnit(unitId)) {
-        GetUnitService(unitId).SetLayer(unitId, IsPlayer(unitId) ? Layer::Player() : Layer::Enemy());
+        GetUnitService(unitId).SetLayer(unitId,
+                                        IsPlayer(unitId) ? Layer::Player() : Layer::Enemy());
     }
 }
 

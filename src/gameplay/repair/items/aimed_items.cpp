@@ -28,7 +28,9 @@ void Press(Engine::Transform& button, Engine::Renderer& text) {
 
 }  // namespace
 
-void AimedRepairItem::Construct(IPlayerService& playerService, IUnitNavigationService& navigationService, IUnitRotationService& rotationService) {
+void AimedRepairItem::Construct(IPlayerService& playerService,
+                                IUnitNavigationService& navigationService,
+                                IUnitRotationService& rotationService) {
     _playerService = &playerService;
     _navigationService = &navigationService;
     _rotationService = &rotationService;
@@ -41,7 +43,8 @@ Engine::Transform* AimedRepairItem::PartLookedAt() const {
 
 Engine::Transform* AimedRepairItem::PartInFront(const ItemMotions::Parts& parts) const {
     const UnitId player = _playerService->PlayerId();
-    return ItemMotions::Nearest(parts, _navigationService->GetPosition(player) + _rotationService->GetRotation(player) * Vec3::Forward);
+    return ItemMotions::Nearest(parts, _navigationService->GetPosition(player) +
+                                           _rotationService->GetRotation(player) * Vec3::Forward);
 }
 
 void ButtonsRepairItem::Describe(Engine::Fields& fields) {
@@ -53,22 +56,22 @@ void ButtonsRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void ButtonsRepairItem::Awake() {
-SetAlpha(*_redButtonText, 0.0f);
-SetAlpha(*_blueButtonText, 0.0f);
+    SetAlpha(*_redButtonText, 0.0f);
+    SetAlpha(*_blueButtonText, 0.0f);
 }
 
 void ButtonsRepairItem::Finish() {
-RepairItem::Finish();
-const Engine::Transform* part = PartLookedAt();
-if (_redButton != part && _blueButton != part) {
-PlayOwnSource();
-part = PartInFront({_redButton, _blueButton});
-}
-if (_redButton == part) {
-Press(*_redButton, *_redButtonText);
-} else {
-Press(*_blueButton, *_blueButtonText);
-}
+    RepairItem::Finish();
+    const Engine::Transform* part = PartLookedAt();
+    if (_redButton != part && _blueButton != part) {
+        PlayOwnSource();
+        part = PartInFront({_redButton, _blueButton});
+    }
+    if (_redButton == part) {
+        Press(*_redButton, *_redButtonText);
+    } else {
+        Press(*_blueButton, *_blueButtonText);
+    }
 }
 
 void HiddenStashRepairItem::Describe(Engine::Fields& fields) {
@@ -77,17 +80,17 @@ void HiddenStashRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void HiddenStashRepairItem::Finish() {
-RepairItem::Finish();
-PlayOwnSource();
-Engine::Transform* tile = PartLookedAt();
-if (std::find(_tiles.begin(), _tiles.end(), tile) != _tiles.end()) {
-ItemMotions::Hide(*tile);
-} else {
-tile = PartInFront(_tiles);
-}
-if (tile) {
-Tweens::Scale(*tile, 0.0f, 0.1f);
-}
+    RepairItem::Finish();
+    PlayOwnSource();
+    Engine::Transform* tile = PartLookedAt();
+    if (std::find(_tiles.begin(), _tiles.end(), tile) != _tiles.end()) {
+        ItemMotions::Hide(*tile);
+    } else {
+        tile = PartInFront(_tiles);
+    }
+    if (tile) {
+        Tweens::Scale(*tile, 0.0f, 0.1f);
+    }
 }
 
 }  // namespace Game

@@ -13,14 +13,15 @@ void PhysicsBallRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void PhysicsBallRepairItem::Finish() {
-RepairItem::Finish();
-const Vec3 start = CameraPosition();
-_throwingObject->GetTransform().SetPosition(start);
-_throwingObject->SetConstraints(Engine::RigidbodyConstraints::None);
-_throwingObject->AddForce((_pointToThrow->Position() - start) * _force, Engine::ForceMode::Impulse);
-for (const auto& bottle : _bottles) {
-bottle->SetConstraints(Engine::RigidbodyConstraints::None);
-}
+    RepairItem::Finish();
+    const Vec3 start = CameraPosition();
+    _throwingObject->GetTransform().SetPosition(start);
+    _throwingObject->SetConstraints(Engine::RigidbodyConstraints::None);
+    _throwingObject->AddForce((_pointToThrow->Position() - start) * _force,
+                              Engine::ForceMode::Impulse);
+    for (const auto& bottle : _bottles) {
+        bottle->SetConstraints(Engine::RigidbodyConstraints::None);
+    }
 }
 
 void ThrowingArcadeItem::Describe(Engine::Fields& fields) {
@@ -33,15 +34,16 @@ void ThrowingArcadeItem::Describe(Engine::Fields& fields) {
 }
 
 void ThrowingArcadeItem::Finish() {
-RepairItem::Finish();
-ItemMotions::DisableCollider(*_throwingObject);
-const Vec3 start = CameraPosition();
-const Quat startRotation = _throwingObject->LocalRotation();
-const auto fly = [this, start, startRotation](float t) {
-_throwingObject->SetPosition(ItemMotions::OnArc(start, _throwingTo->Position(), _yMovement, t));
-_throwingObject->SetLocalRotation(Slerp(startRotation, _endRotation, t));
-};
-Engine::TweenValue(*this, 0.0f, 1.0f, _moveTime, fly).SetEase(Engine::Ease::Linear);
+    RepairItem::Finish();
+    ItemMotions::DisableCollider(*_throwingObject);
+    const Vec3 start = CameraPosition();
+    const Quat startRotation = _throwingObject->LocalRotation();
+    const auto fly = [this, start, startRotation](float t) {
+        _throwingObject->SetPosition(
+            ItemMotions::OnArc(start, _throwingTo->Position(), _yMovement, t));
+        _throwingObject->SetLocalRotation(Slerp(startRotation, _endRotation, t));
+    };
+    Engine::TweenValue(*this, 0.0f, 1.0f, _moveTime, fly).SetEase(Engine::Ease::Linear);
 }
 
 }  // namespace Game

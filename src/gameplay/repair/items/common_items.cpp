@@ -13,11 +13,11 @@ void BoxRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void BoxRepairItem::Finish() {
-RepairItem::Finish();
-_brokenSource->Play();
-_birdsSource->PlayDelayed(0.1f);
-TriggerUse();
-ShowOwnEffect();
+    RepairItem::Finish();
+    _brokenSource->Play();
+    _birdsSource->PlayDelayed(0.1f);
+    TriggerUse();
+    ShowOwnEffect();
 }
 
 void CameraRepairItem::Describe(Engine::Fields& fields) {
@@ -30,9 +30,11 @@ void CameraRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void CameraRepairItem::Finish() {
-RepairItem::Finish();
-PlayOwnSource(0.1f);
-Engine::Tweens::Jump(*_camera, _placeCameraPoint->Position(), _placeCameraJumpHeight, 1, _placeCameraDuration).SetEase(_placeCameraEase);
+    RepairItem::Finish();
+    PlayOwnSource(0.1f);
+    Engine::Tweens::Jump(*_camera, _placeCameraPoint->Position(), _placeCameraJumpHeight, 1,
+                         _placeCameraDuration)
+        .SetEase(_placeCameraEase);
 }
 
 void ComputerRepairItem::Describe(Engine::Fields& fields) {
@@ -41,41 +43,42 @@ void ComputerRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void ComputerRepairItem::PlaySound() {
-PlayOwnSource();
+    PlayOwnSource();
 }
 
 void ComputerRepairItem::Finish() {
-RepairItem::Finish();
-_result->SetActive(true);
+    RepairItem::Finish();
+    _result->SetActive(true);
 }
 
 void ElectricityRepairItem::Awake() {
-Play(Own<Engine::AudioSource>(), AudioType::ElectroLoop, true);
+    Play(Own<Engine::AudioSource>(), AudioType::ElectroLoop, true);
 }
 
 void ElectricityRepairItem::Finish() {
-RepairItem::Finish();
-Play(Own<Engine::AudioSource>(), AudioType::ElectroOff);
-HideOwnEffect();
-TriggerUse();
+    RepairItem::Finish();
+    Play(Own<Engine::AudioSource>(), AudioType::ElectroOff);
+    HideOwnEffect();
+    TriggerUse();
 }
 
 void PaintRepairItem::Describe(Engine::Fields& fields) {
-RepairItem::Describe(fields);
-fields.Required("paint", _paint);
+    RepairItem::Describe(fields);
+    fields.Required("paint", _paint);
 }
 
 void PaintRepairItem::PlaySound() {
-PlayOwnSource();
+    PlayOwnSource();
 }
 
 void PaintRepairItem::Process(float progression) {
-_paint->Properties().SetFloat(Engine::MaterialProperty::Alpha, Engine::Clamp01(1.0f - progression));
+    _paint->Properties().SetFloat(Engine::MaterialProperty::Alpha,
+                                  Engine::Clamp01(1.0f - progression));
 }
 
 void AnimatedRepairItem::Finish() {
-RepairItem::Finish();
-TriggerUse();
+    RepairItem::Finish();
+    TriggerUse();
 }
 
 void ActivableRepairItem::Describe(Engine::Fields& fields) {
@@ -85,8 +88,8 @@ void ActivableRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void ActivableRepairItem::Finish() {
-RepairItem::Finish();
-_objectToDisable->SetActive(_isActivate);
+    RepairItem::Finish();
+    _objectToDisable->SetActive(_isActivate);
 }
 
 }  // namespace Game

@@ -58,13 +58,13 @@ private:
 /// Paint that fades as the repair advances, and returns as it runs back.
 class PaintRepairItem final : public RepairItem {
 public:
-void Describe(Engine::Fields& fields) override;
+    void Describe(Engine::Fields& fields) override;
 
 private:
     void PlaySound() override;
     void Process(float progression) override;
 
-Engine::Handle<Engine::Renderer> _paint;
+    Engine::Handle<Engine::Renderer> _paint;
 };
 
 /// Plays its animation, and no more.

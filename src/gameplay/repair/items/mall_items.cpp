@@ -24,8 +24,8 @@ void AltarRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void AltarRepairItem::Finish() {
-RepairItem::Finish();
-_renderer->SetMaterial(_cleanMaterial);
+    RepairItem::Finish();
+    _renderer->SetMaterial(_cleanMaterial);
 }
 
 void BottlesRepairItem::Describe(Engine::Fields& fields) {
@@ -35,8 +35,8 @@ void BottlesRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void BottlesRepairItem::Finish() {
-RepairItem::Finish();
-ItemMotions::HideAfter(Tweens::Scale(*_itemToHide, 0.0f, _hideDuration), *_itemToHide);
+    RepairItem::Finish();
+    ItemMotions::HideAfter(Tweens::Scale(*_itemToHide, 0.0f, _hideDuration), *_itemToHide);
 }
 
 void CashRegisterRepairItem::Describe(Engine::Fields& fields) {
@@ -45,8 +45,11 @@ void CashRegisterRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void CashRegisterRepairItem::Finish() {
-RepairItem::Finish();
-Tweens::LocalMove(*_movePart, Tweens::Axis::Z, -0.7f, 0.35f).SetEase(Engine::Ease::InSine).SetOwner(*this).OnComplete([this] { ShowOwnEffect(); });
+    RepairItem::Finish();
+    Tweens::LocalMove(*_movePart, Tweens::Axis::Z, -0.7f, 0.35f)
+        .SetEase(Engine::Ease::InSine)
+        .SetOwner(*this)
+        .OnComplete([this] { ShowOwnEffect(); });
 }
 
 void DoorEyesRepairItem::Describe(Engine::Fields& fields) {
@@ -55,8 +58,8 @@ void DoorEyesRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void DoorEyesRepairItem::Finish() {
-RepairItem::Finish();
-Tweens::LocalRotate(*_door, Quat::Identity, 0.15f).SetEase(Engine::Ease::InSine);
+    RepairItem::Finish();
+    Tweens::LocalRotate(*_door, Quat::Identity, 0.15f).SetEase(Engine::Ease::InSine);
 }
 
 void FolderRepairItem::Describe(Engine::Fields& fields) {
@@ -65,10 +68,10 @@ void FolderRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void FolderRepairItem::Finish() {
-RepairItem::Finish();
-ShowOwnEffect();
-Tint(*_folder, 0, Color::Black, 0.4f);
-Tweens::Scale(_folder->GetTransform(), 0.0f, 1.0f);
+    RepairItem::Finish();
+    ShowOwnEffect();
+    Tint(*_folder, 0, Color::Black, 0.4f);
+    Tweens::Scale(_folder->GetTransform(), 0.0f, 1.0f);
 }
 
 void LightJarRepairItem::Describe(Engine::Fields& fields) {
@@ -78,19 +81,19 @@ void LightJarRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void LightJarRepairItem::Finish() {
-RepairItem::Finish();
-_idleEffect->SetActive(false);
-ShowOwnEffect();
-LetLightsOut();
+    RepairItem::Finish();
+    _idleEffect->SetActive(false);
+    ShowOwnEffect();
+    LetLightsOut();
 }
 
 Engine::Task LightJarRepairItem::LetLightsOut() {
-Engine::Animator& animator = Own<Engine::Animator>();
-co_await ItemMotions::UseAndWait(*this, animator);
-animator.SetEnabled(false);
-for (const auto& item : _items) {
-Tweens::Scale(*item, 0.0f, 0.15f).SetEase(Engine::Ease::InSine);
-}
+    Engine::Animator& animator = Own<Engine::Animator>();
+    co_await ItemMotions::UseAndWait(*this, animator);
+    animator.SetEnabled(false);
+    for (const auto& item : _items) {
+        Tweens::Scale(*item, 0.0f, 0.15f).SetEase(Engine::Ease::InSine);
+    }
 }
 
 void ToyRepairItem::Describe(Engine::Fields& fields) {
@@ -100,11 +103,11 @@ void ToyRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void ToyRepairItem::Finish() {
-RepairItem::Finish();
-constexpr std::size_t FaceSlot = 1;
-_renderer->SetMaterial(_faceMaterial, FaceSlot);
-_renderer->OwnMaterial(FaceSlot)->SetMainColor(Rgba32{37, 35, 34, 255}.ToColor());
-Tint(*_renderer, FaceSlot, Color::White, 0.3f);
+    RepairItem::Finish();
+    constexpr std::size_t FaceSlot = 1;
+    _renderer->SetMaterial(_faceMaterial, FaceSlot);
+    _renderer->OwnMaterial(FaceSlot)->SetMainColor(Rgba32{37, 35, 34, 255}.ToColor());
+    Tint(*_renderer, FaceSlot, Color::White, 0.3f);
 }
 
 void WebRepairItem::Describe(Engine::Fields& fields) {
@@ -113,14 +116,14 @@ void WebRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void WebRepairItem::Finish() {
-RepairItem::Finish();
-ShowOwnEffect();
-Sweep();
+    RepairItem::Finish();
+    ShowOwnEffect();
+    Sweep();
 }
 
 Engine::Task WebRepairItem::Sweep() {
-co_await ItemMotions::UseAndWait(*this, Own<Engine::Animator>());
-_item->SetActive(false);
+    co_await ItemMotions::UseAndWait(*this, Own<Engine::Animator>());
+    _item->SetActive(false);
 }
 
 }  // namespace Game

@@ -16,15 +16,15 @@ void ArchiveTentaclesRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void ArchiveTentaclesRepairItem::Awake() {
-Prepare(*_boxAudioSource, AudioType::ArmShelvesOff);
-Prepare(*_tentacleAudioSource, AudioType::Tentacle);
+    Prepare(*_boxAudioSource, AudioType::ArmShelvesOff);
+    Prepare(*_tentacleAudioSource, AudioType::Tentacle);
 }
 
 void ArchiveTentaclesRepairItem::Finish() {
-RepairItem::Finish();
-TriggerUse();
-_boxAudioSource->Play();
-_tentacleAudioSource->Play();
+    RepairItem::Finish();
+    TriggerUse();
+    _boxAudioSource->Play();
+    _tentacleAudioSource->Play();
 }
 
 void ArmShelvesRepairItem::Describe(Engine::Fields& fields) {
@@ -34,18 +34,20 @@ void ArmShelvesRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void ArmShelvesRepairItem::Finish() {
-RepairItem::Finish();
-_audioSource->Stop();
-Own<Engine::Animator>().SetEnabled(false);
-for (const auto& arm : _itemsToHide) {
-ItemMotions::HideAfter(Tweens::LocalMove(*arm, Tweens::Axis::Z, -2.3f, 0.25f).SetEase(Engine::Ease::InSine), *arm);
-}
+    RepairItem::Finish();
+    _audioSource->Stop();
+    Own<Engine::Animator>().SetEnabled(false);
+    for (const auto& arm : _itemsToHide) {
+        ItemMotions::HideAfter(
+            Tweens::LocalMove(*arm, Tweens::Axis::Z, -2.3f, 0.25f).SetEase(Engine::Ease::InSine),
+            *arm);
+    }
 }
 
 void LevelRepairItem::Finish() {
-RepairItem::Finish();
-PlayOwnSource();
-TriggerUse();
+    RepairItem::Finish();
+    PlayOwnSource();
+    TriggerUse();
 }
 
 }  // namespace Game

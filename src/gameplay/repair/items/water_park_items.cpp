@@ -16,16 +16,16 @@ void DirtyPipeRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void DirtyPipeRepairItem::PlaySound() {
-PlayOwnSource();
+    PlayOwnSource();
 }
 
 void DirtyPipeRepairItem::Finish() {
-RepairItem::Finish();
-Engine::Sequence sequence(*this);
-for (const auto& item : _itemsToHide) {
-sequence.Append(Tweens::Scale(*item, 0.0f, _hideDuration));
-}
-sequence.OnComplete([this] { ItemMotions::Hide(_itemsToHide); });
+    RepairItem::Finish();
+    Engine::Sequence sequence(*this);
+    for (const auto& item : _itemsToHide) {
+        sequence.Append(Tweens::Scale(*item, 0.0f, _hideDuration));
+    }
+    sequence.OnComplete([this] { ItemMotions::Hide(_itemsToHide); });
 }
 
 void PipeValveRepairItem::Describe(Engine::Fields& fields) {
@@ -34,14 +34,14 @@ void PipeValveRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void PipeValveRepairItem::Awake() {
-Play(*_audioSource, AudioType::Valve, _audioSource->IsLooping());
+    Play(*_audioSource, AudioType::Valve, _audioSource->IsLooping());
 }
 
 void PipeValveRepairItem::Finish() {
-RepairItem::Finish();
-Play(*_audioSource, AudioType::ValveOff);
-HideOwnEffect();
-TriggerUse();
+    RepairItem::Finish();
+    Play(*_audioSource, AudioType::ValveOff);
+    HideOwnEffect();
+    TriggerUse();
 }
 
 void PortalTentacleRepairItem::Describe(Engine::Fields& fields) {
@@ -52,9 +52,10 @@ void PortalTentacleRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void PortalTentacleRepairItem::Finish() {
-RepairItem::Finish();
-PlayOwnSource();
-ItemMotions::HideAfter(ItemMotions::Retract(*_tentacles).Append(Tweens::Scale(*_portal, 0.0f, 0.1f)), *_light);
+    RepairItem::Finish();
+    PlayOwnSource();
+    ItemMotions::HideAfter(
+        ItemMotions::Retract(*_tentacles).Append(Tweens::Scale(*_portal, 0.0f, 0.1f)), *_light);
 }
 
 void SavingTorusRepairItem::Describe(Engine::Fields& fields) {
@@ -65,18 +66,18 @@ void SavingTorusRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void SavingTorusRepairItem::Finish() {
-RepairItem::Finish();
-Burst();
-SetAvailableForPlayer(true);  // Keeps the AI victims from working on what is gone.
+    RepairItem::Finish();
+    Burst();
+    SetAvailableForPlayer(true);  // Keeps the AI victims from working on what is gone.
 }
 
 Engine::Task SavingTorusRepairItem::Burst() {
-Play(*_source, AudioType::PopTheLifePreservers);
-co_await ItemMotions::UseAndWait(*this, Own<Engine::Animator>());
-Play(*_source, AudioType::PopBang);
-ShowOwnEffect();
-ItemMotions::Hide(*_torus);
-ItemMotions::Hide(_colliderObjects);
+    Play(*_source, AudioType::PopTheLifePreservers);
+    co_await ItemMotions::UseAndWait(*this, Own<Engine::Animator>());
+    Play(*_source, AudioType::PopBang);
+    ShowOwnEffect();
+    ItemMotions::Hide(*_torus);
+    ItemMotions::Hide(_colliderObjects);
 }
 
 void SlimePipeRepairItem::Describe(Engine::Fields& fields) {
@@ -86,10 +87,10 @@ void SlimePipeRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void SlimePipeRepairItem::Finish() {
-RepairItem::Finish();
-PlayOwnSource();
-ItemMotions::Hide(_dirtyObjects);
-_cleanObject->SetActive(true);
+    RepairItem::Finish();
+    PlayOwnSource();
+    ItemMotions::Hide(_dirtyObjects);
+    _cleanObject->SetActive(true);
 }
 
 void TentacleClosetRepairItem::Describe(Engine::Fields& fields) {
@@ -100,13 +101,13 @@ void TentacleClosetRepairItem::Describe(Engine::Fields& fields) {
 }
 
 void TentacleClosetRepairItem::Awake() {
-Play(*_source, AudioType::MetalBoxMonster, true);
+    Play(*_source, AudioType::MetalBoxMonster, true);
 }
 
 void TentacleClosetRepairItem::Finish() {
-RepairItem::Finish();
-Play(*_source, AudioType::CloseMetalBox);
-ItemMotions::Retract(*_tentacles).Append(Tweens::LocalRotate(*_door, Quat::Identity, 0.1f));
+    RepairItem::Finish();
+    Play(*_source, AudioType::CloseMetalBox);
+    ItemMotions::Retract(*_tentacles).Append(Tweens::LocalRotate(*_door, Quat::Identity, 0.1f));
 }
 
 }  // namespace Game
