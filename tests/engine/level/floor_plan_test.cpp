@@ -17,9 +17,11 @@ protected:
                       "+": {"material": "plain.json", "layer": "InnerWall"},
                       "=": {"material": "plain.json", "layer": "InnerWall", "opening": 2.4}},
             "rooms": {".": {"floor": "plain.json"},
-                      "~": {"floor": "plain.json", "cover": {"name": "Water"}}},
+                      "~": {"floor": "plain.json", "cover": {"name": "Water"},
+                            "kerb": {"material": "plain.json", "width": 0.2}}},
             "objects": {"B": {"object": {"name": "Bench",
-                                         "components": {"BoxCollider": {"size": [1.8, 1, 0.5]}}}}}}})");
+                                         "components": {"BoxCollider": {"size": [1.8, 1, 0.5]}}}},
+                        "c": {"object": {"name": "Chair"}, "span": 1, "numbered": true}}}})");
     }
 
     static SceneObject& Build(const std::string& rows) {
@@ -50,6 +52,23 @@ TEST_F(FloorPlanTest, ADrawingBecomesWallsFurnitureAndAWayRound) {
     EXPECT_THAT(bench.Position(), IsNear(Vec3{7.7f, 0.0f, 5.0f}, 0.01f));
     EXPECT_THAT(bench.Forward(), IsNear(-Vec3::Right, 0.01f));
     EXPECT_EQ(level.Find("Water")->GetTransform().LocalScale(), (Vec3{3.0f, 1.0f, 2.0f}));
+}
+
+TEST_F(FloorPlanTest, RowsStandBackToBackAndAPoolKeepsItsShapeAmongFurniture) {
+    const SceneObject& level = Build(R"(["##############",
+                                         "#............#",
+                                         "#.......~~~..#",
+                                         "#..ccc..~c~c.#",
+                                         "#..ccc..~~~..#",
+                                         "#............#",
+                                         "##############"])");
+
+    for (int chair = 1; chair <= 6; ++chair) {
+        EXPECT_THAT(level.Find(Format("Chair{0}", chair))->GetTransform().Forward(),
+                    IsNear(chair <= 3 ? -Vec3::Forward : Vec3::Forward, 0.01f));
+    }
+    EXPECT_EQ(level.Find("Water")->GetTransform().LocalScale(), (Vec3{3.0f, 1.0f, 3.0f}));
+    EXPECT_EQ(level.Find("Covers")->GetTransform().Children().size(), 1u);
 }
 
 TEST_F(FloorPlanTest, AWrongDrawingSaysWhere) {
