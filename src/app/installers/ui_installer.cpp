@@ -8,9 +8,13 @@
 #include "ui/framework/screens_service.h"
 #include "ui/framework/windows_service.h"
 #include "ui/screens/daily_reward/daily_reward_screen_presenter.h"
+#include "ui/screens/hud/hud_screen_presenter.h"
+#include "ui/screens/loading/loading_screen.h"
 #include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_presenter.h"
 #include "ui/screens/no_connection/no_connection_screen_presenter.h"
 #include "ui/screens/notification/notification_screen_presenter.h"
+#include "ui/screens/prepare_game/prepare_game_screen_presenter.h"
+#include "ui/screens/select_booster/select_booster_screen_presenter.h"
 #include "ui/screens/settings/settings_screen_presenter.h"
 #include "ui/screens/shop/shop_screen_presenter.h"
 #include "ui/screens/tutorial/tutorial_screen_presenter.h"
@@ -40,7 +44,8 @@ void UIInstaller::InstallBindings(Engine::Container& container) {
     BindScreenFactories<>(container);
 
     // The match.
-    BindScreenFactories<>(container);
+    BindScreenFactories<SelectBoosterScreenFactory, HUDScreenFactory, PrepareGameScreenFactory,
+                        LoadingScreenFactory>(container);
 
     // The shop, and the way to a new chapter.
     BindScreenFactories<ShopScreenFactory, TutorialScreenFactory, NewChapterUnlockedScreenFactory>(
