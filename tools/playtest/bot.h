@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Playtest {
+
+class Fingers;
+class Session;
+
+/// Plays the running match to its end, in either role, with the stick and the look area alone. It
+/// knows the level and where everyone is, as a practised player with the arrows would.
+void PlayMatch(Session& session, Fingers& fingers);
+
+}  // namespace Playtest
