@@ -11,6 +11,7 @@
 #include "ui/counters/counter.h"
 #include "ui/counters/counter_view.h"
 #include "ui/counters/standalone_counter_view.h"
+#include "ui/feedback/availability_indicator.h"
 #include "ui/framework/screen_pool_config.h"
 #include "ui/framework/screen_view.h"
 #include "ui/hud/cannon_aim.h"
@@ -33,6 +34,7 @@
 #include "ui/screens/daily_reward/daily_rewards_view.h"
 #include "ui/screens/hud/hud_screen_view.h"
 #include "ui/screens/loading/loading_screen.h"
+#include "ui/screens/lobby/lobby_screen_view.h"
 #include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_view.h"
 #include "ui/screens/no_connection/no_connection_screen_view.h"
 #include "ui/screens/notification/notification_screen_view.h"
@@ -79,6 +81,10 @@ void RegisterUiTypes(Engine::TypeTable& types) {
               TargetMark, ProgressPartsBar, ProgressPart, ShowPartAnimation>();
     types.Add<LocationsProgressBar, LocationProgressPart, LocationProgressPartAnimation,
               LocationsProgressLoader>();
+    types.Add<LobbyScreenView, LobbyLockedPanelView, ItemsScrollView, LevelPresentationView,
+              LevelsPolaroidsView, KeysToUnlock, LockUnlockItemView, AvailabilityIndicator>();
+    types.AddAs<Lobby::AnimatedText>("LobbyAnimatedText");
+    types.Add<CountdownTimer, CountdownTimerView>();
     types.Add<PowerUpView, PowerUpTimer, GameplaySelectPowerUpsView, SelectPowerUpButton,
               PurchasePowerUpButton>();
     types.Add<StepsProgressionEventsChannel>();

@@ -5,7 +5,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "flow/levels/gameplay_level_info.h"
-#include "gameplay/level/finish_trigger.h"
+#include "gameplay/level/player_triggers.h"
 #include "gameplay/repair/repair_item.h"
 #include "gameplay/repair/repair_items_holder.h"
 #include "playtest/fingers.h"
@@ -33,8 +33,8 @@ Vec3 PositionOf(UnitId unit) {
 
 bool CanSee(Vec3 from, Vec3 to) {
     const Ray ray{from.WithY(1.2f), (to - from).WithY(0.0f)};
-    return !Physics::Raycast(ray, Distance(from.XZ(), to.XZ()), LayerMask::Of({"Default", "InnerWall"}),
-                             TriggerInteraction::Ignore);
+    return !Physics::Raycast(ray, Distance(from.XZ(), to.XZ()),
+                             LayerMask::Of({"Default", "InnerWall"}), TriggerInteraction::Ignore);
 }
 
 /// The least of `items` by `cost`, which is asked once for each.
@@ -57,7 +57,8 @@ float ClosestApproach(const NavPath& path, Vec3 danger) {
     for (std::size_t i = 1; i < path.corners.size(); ++i) {
         const Vec3 from = path.corners[i - 1];
         const float length = Distance(from, path.corners[i]);
-        for (float along = std::min(1.0f, length); along <= length && length > 0.0f; along += 1.0f) {
+        for (float along = std::min(1.0f, length); along <= length && length > 0.0f;
+             along += 1.0f) {
             const Vec3 point = MoveTowards(from, path.corners[i], along);
             closest = std::min(closest, Distance(point.XZ(), danger.XZ()));
         }
@@ -82,7 +83,8 @@ public:
             return;
         }
         const Vec3 prey = PositionOf(*_prey);
-        const bool isAtHand = Distance(prey, Steering::Position()) < 3.0f && CanSee(Steering::Position(), prey);
+        const bool isAtHand =
+            Distance(prey, Steering::Position()) < 3.0f && CanSee(Steering::Position(), prey);
         _steering.Walk(prey, isAtHand ? std::optional(prey.WithY(1.3f)) : std::nullopt);
     }
 
@@ -102,7 +104,8 @@ public:
         const Vec3 hunter = PositionOf(Hunter());
         const auto cost = [&](Vec3 goal) {
             const NavPath path = NavMesh::FindPath(Steering::Position(), goal);
-            return path.Length() + 8.0f * std::max(0.0f, SafeDistance - ClosestApproach(path, hunter));
+            return path.Length() +
+                   8.0f * std::max(0.0f, SafeDistance - ClosestApproach(path, hunter));
         };
         std::vector<RepairItem*> tasks;
         for (const auto& item : _level->RepairItemsHolder().ItemsToRepair()) {
@@ -110,12 +113,16 @@ public:
                 tasks.push_back(&*item);
             }
         }
-        const auto taskCost = [&](RepairItem* task) { return cost(StandFor(*task)) - (_task == task ? 4.0f : 0.0f); };
+        const auto taskCost = [&](RepairItem* task) {
+            return cost(StandFor(*task)) - (_task == task ? 4.0f : 0.0f);
+        };
         _task = Cheapest(tasks, taskCost).value_or(nullptr);
 
-        const bool hasKey = Session::Service<IUnitKeyService>().HasKey(Session::Service<IPlayerService>().PlayerId());
+        const bool hasKey = Session::Service<IUnitKeyService>().HasKey(
+            Session::Service<IPlayerService>().PlayerId());
         // The door heeds only those who arrive with the key.
-        _goal = _task ? StandFor(*_task) : (hasKey ? _finish->GetTransform().Position() : Steering::Position());
+        _goal = _task ? StandFor(*_task)
+                      : (hasKey ? _finish->GetTransform().Position() : Steering::Position());
         _isFleeing = MustFlee(hunter);
         if (_isFleeing) {
             _goal = Refuge(hunter);
@@ -133,7 +140,8 @@ public:
         } else if (distance < 0.35f) {
             _steering.Stand(_task->Position());
         } else {
-            _steering.Walk(_goal, distance < 1.5f ? std::optional(_task->Position()) : std::nullopt);
+            _steering.Walk(_goal,
+                           distance < 1.5f ? std::optional(_task->Position()) : std::nullopt);
         }
     }
 
@@ -150,9 +158,11 @@ private:
     /// The hunter is close and coming this way, and the goal does not lead away from it.
     bool MustFlee(Vec3 hunter) const {
         const Vec3 here = Steering::Position();
-        const Vec3 gaze = Session::Service<IUnitRotationService>().GetRotation(Hunter()) * Vec3::Forward;
+        const Vec3 gaze =
+            Session::Service<IUnitRotationService>().GetRotation(Hunter()) * Vec3::Forward;
         const float gap = NavMesh::FindPath(hunter, here).Length();
-        const bool isComing = Angle(gaze, here - hunter) < 60.0f && (CanSee(hunter, here) || _isFleeing);
+        const bool isComing =
+            Angle(gaze, here - hunter) < 60.0f && (CanSee(hunter, here) || _isFleeing);
         if (gap > (isComing ? 8.0f : 3.0f)) {
             return false;
         }
@@ -172,7 +182,8 @@ private:
         const auto cost = [&](Vec3 place) {
             const NavPath path = NavMesh::FindPath(here, place);
             const bool isBarred = !path.isComplete || ClosestApproach(path, door) < 1.0f;
-            return (isBarred ? 100.0f : 0.0f) - 4.0f * std::min(ClosestApproach(path, hunter), SafeDistance) -
+            return (isBarred ? 100.0f : 0.0f) -
+                   4.0f * std::min(ClosestApproach(path, hunter), SafeDistance) -
                    Distance(place, hunter) - (CanSee(hunter, place) ? 0.0f : 3.0f);
         };
         return *Cheapest(places, cost);

@@ -13,7 +13,9 @@ using namespace Engine;
 
 /// A view's fields, with each reference as the id of its object.
 Json FieldsOf(Component& view) {
-    return Fields::Write(&view, [](void* object, Fields& fields) { static_cast<Component*>(object)->Describe(fields); });
+    return Fields::Write(&view, [](void* object, Fields& fields) {
+        static_cast<Component*>(object)->Describe(fields);
+    });
 }
 
 SceneObject* ObjectListedAs(Component& view, const std::string& field, std::optional<int> index) {

@@ -24,11 +24,15 @@ float Number(const std::string& word) {
 
 bool Holds(const Json& actual, const std::string& relation, const std::string& expected) {
     if (relation == "has" || relation == "lacks") {
-        const auto mentions = [&](const Json& item) { return item.AsString().find(expected) != std::string::npos; };
-        return std::any_of(actual.AsArray().begin(), actual.AsArray().end(), mentions) == (relation == "has");
+        const auto mentions = [&](const Json& item) {
+            return item.AsString().find(expected) != std::string::npos;
+        };
+        return std::any_of(actual.AsArray().begin(), actual.AsArray().end(), mentions) ==
+               (relation == "has");
     }
-    const std::partial_ordering order = actual.IsString() ? actual.AsString() <=> expected
-                                                          : float(actual.AsNumber()) <=> Number(expected);
+    const std::partial_ordering order = actual.IsString()
+                                            ? actual.AsString() <=> expected
+                                            : float(actual.AsNumber()) <=> Number(expected);
     const std::map<std::string, bool> outcomes = {
         {"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
         {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0},
@@ -86,7 +90,8 @@ void Driver::Execute(const std::string& line) {
     };
     for (const Command& command : commands) {
         if (command.name == words[0]) {
-            if (arguments.size() < command.fewestArguments || arguments.size() > command.mostArguments) {
+            if (arguments.size() < command.fewestArguments ||
+                arguments.size() > command.mostArguments) {
                 throw std::runtime_error("Wrong number of arguments");
             }
             command.run();
@@ -99,7 +104,8 @@ void Driver::Execute(const std::string& line) {
 void Driver::Until(const Arguments& arguments) {
     const float seconds = arguments.size() > 1 ? Number(arguments[1]) : 120.0f;
     if (!_session.WaitUntil([&] { return _session.Shows(arguments[0]); }, seconds)) {
-        throw std::runtime_error(Format("Still {0} {1}", _session.State(), ToJson(_session.Screens()).Dump()));
+        throw std::runtime_error(
+            Format("Still {0} {1}", _session.State(), ToJson(_session.Screens()).Dump()));
     }
 }
 
@@ -131,7 +137,8 @@ void Driver::Play(const Arguments& arguments) {
     if (arguments[2] != "victim" && arguments[2] != "hunter") {
         throw std::runtime_error("The role is victim or hunter");
     }
-    StartLevel(_session, _fingers, RoundToInt(Number(arguments[0]) - 1.0f), RoundToInt(Number(arguments[1]) - 1.0f),
+    StartLevel(_session, _fingers, RoundToInt(Number(arguments[0]) - 1.0f),
+               RoundToInt(Number(arguments[1]) - 1.0f),
                arguments[2] == "hunter" ? Game::GameMode::Hunter : Game::GameMode::Victim);
 }
 

@@ -15,7 +15,9 @@ enum Finger { TapFinger, StickFinger, LookFinger };
 
 }  // namespace
 
-void Fingers::TapAt(Vec2 pixel) { Drag(pixel, {}, 0, 3); }
+void Fingers::TapAt(Vec2 pixel) {
+    Drag(pixel, {}, 0, 3);
+}
 
 bool Fingers::TryTap(const std::string& control) {
     const std::optional<Vec2> point = FindTouchPoint(control);
@@ -40,7 +42,8 @@ bool Fingers::HoldStick(Vec2 axes) {
     if (!_stick || !_stick->IsHeld()) {
         ReleaseStick();
         const std::vector<SceneObject*> sticks = FindControls("movementJoystick");
-        const std::optional<Vec2> point = sticks.empty() ? std::nullopt : FindTouchPoint(*sticks[0]);
+        const std::optional<Vec2> point =
+            sticks.empty() ? std::nullopt : FindTouchPoint(*sticks[0]);
         if (!point) {
             return false;
         }

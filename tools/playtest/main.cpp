@@ -36,7 +36,9 @@ T Require(std::optional<T> value) {
 Options ReadOptions(const std::vector<std::string>& words) {
     Options options;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto value = [&] { return Require(++i < words.size() ? std::optional(words[i]) : std::nullopt); };
+        const auto value = [&] {
+            return Require(++i < words.size() ? std::optional(words[i]) : std::nullopt);
+        };
         if (words[i] == "--data") {
             options.dataFolder = value();
         } else if (words[i] == "--seed") {

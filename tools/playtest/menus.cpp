@@ -61,7 +61,8 @@ void ScrollTo(Session& session, Fingers& fingers, int level) {
 
 void TapPlay(Fingers& fingers, Game::GameMode role) {
     for (const auto* button : FindObjectsOfType<Game::PlayButtonView>()) {
-        if (const auto point = FindTouchPoint(button->GetObject()); point && button->Role() == role) {
+        if (const auto point = FindTouchPoint(button->GetObject());
+            point && button->Role() == role) {
             fingers.TapAt(*point);
             return;
         }
@@ -92,16 +93,20 @@ void StartLevel(Session& session, Fingers& fingers, int chapter, int level, Game
     }
     const auto& chapters = Session::Service<Game::IChapterService>();
     const auto turnPage = [&] {
-        fingers.TryTap(chapter > chapters.CurrentChapterIndex() ? "nextChapterButton" : "prevChapterButton");
+        fingers.TryTap(chapter > chapters.CurrentChapterIndex() ? "nextChapterButton"
+                                                                : "prevChapterButton");
     };
-    Persist(session, [&] { return chapters.CurrentChapterIndex() == chapter; }, turnPage, "the chapter");
+    Persist(
+        session, [&] { return chapters.CurrentChapterIndex() == chapter; }, turnPage,
+        "the chapter");
     ScrollTo(session, fingers, level);
     TapPlay(fingers, role);
     if (session.State() == "LobbyState") {
         throw std::runtime_error("The level is locked");
     }
-    Persist(session, [&] { return session.State() == "StartGameState"; },
-            [&] { fingers.TryTap("skipButton"); }, "the match");
+    Persist(
+        session, [&] { return session.State() == "StartGameState"; },
+        [&] { fingers.TryTap("skipButton"); }, "the match");
     if (!session.WaitUntil([&] { return session.IsMatchRunning(); }, 30.0f)) {
         throw std::runtime_error("The countdown does not end");
     }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "behaviours/runtime/unit_behaviour_service.h"
+#include "behaviours/runtime/unit_state.h"
+#include "behaviours/unit_behaviour_service.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/scene/world.h"
@@ -21,13 +22,13 @@ using namespace Game;
 using Engine::Json;
 
 Json DescribeUnit(UnitId id, bool isHunter) {
-    const std::optional<Engine::Type> state = Session::Service<IUnitBehaviourService>().CurrentStateType(id);
+    const UnitState* state = Session::Service<IUnitBehaviourService>().CurrentState(id);
     return Json::Object({
         {"id", id.value},
         {"role", isHunter ? "hunter" : "victim"},
         {"player", id == Session::Service<IPlayerService>().PlayerId()},
         {"alive", isHunter || Session::Service<IUnitHealthService>().IsAlive(id)},
-        {"state", state ? state->Name() : ""},
+        {"state", state ? Engine::Type::Of(*state).Name() : ""},
         {"position", ToJson(Session::Service<IUnitNavigationService>().GetPosition(id))},
     });
 }
@@ -51,7 +52,9 @@ void Session::Step(int frames) {
     }
 }
 
-void Session::Wait(float seconds) { Step(Engine::RoundToInt(seconds / FrameTime)); }
+void Session::Wait(float seconds) {
+    Step(Engine::RoundToInt(seconds / FrameTime));
+}
 
 bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
     for (int framesLeft = Engine::RoundToInt(seconds / FrameTime); !condition(); --framesLeft) {
@@ -113,7 +116,9 @@ Json Session::Status() const {
     });
 }
 
-void Session::Screenshot(const std::string& file) { Display().Screenshot().SavePng(file); }
+void Session::Screenshot(const std::string& file) {
+    Display().Screenshot().SavePng(file);
+}
 
 Engine::OffscreenDisplay& Session::Display() {
     if (!_display) {

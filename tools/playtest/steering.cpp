@@ -17,9 +17,13 @@ constexpr float TurnRate = 360.0f;  // Degrees a second.
 constexpr int FramesBetweenPaths = 12;
 constexpr float CornerReach = 0.3f;
 
-Game::UnitId PlayerId() { return Session::Service<Game::IPlayerService>().PlayerId(); }
+Game::UnitId PlayerId() {
+    return Session::Service<Game::IPlayerService>().PlayerId();
+}
 
-Quat Facing() { return Session::Service<Game::IUnitRotationService>().GetRotation(PlayerId()); }
+Quat Facing() {
+    return Session::Service<Game::IUnitRotationService>().GetRotation(PlayerId());
+}
 
 /// The full deflection that moves along `direction`, given that the game eases each axis by itself.
 Vec2 StickFor(Vec2 direction) {
@@ -85,7 +89,8 @@ Vec3 Steering::AvoidGettingStuck(Vec3 direction) {
 void Steering::LookAt(Vec3 point) {
     const Transform& eye = Camera::Main()->GetTransform();
     const float yaw = Facing().EulerAngles().y;
-    if (const float turned = DeltaAngle(_lastYaw, yaw); std::abs(_lastDrag) > 3.0f && turned / _lastDrag > 0.02f) {
+    if (const float turned = DeltaAngle(_lastYaw, yaw);
+        std::abs(_lastDrag) > 3.0f && turned / _lastDrag > 0.02f) {
         _degreesPerPixel = Lerp(_degreesPerPixel, std::min(turned / _lastDrag, 1.0f), 0.3f);
     }
     const Vec3 wanted = Quat::LookRotation(point - eye.Position()).EulerAngles();

@@ -10,6 +10,7 @@
 #include "ui/screens/daily_reward/daily_reward_screen_presenter.h"
 #include "ui/screens/hud/hud_screen_presenter.h"
 #include "ui/screens/loading/loading_screen.h"
+#include "ui/screens/lobby/lobby_screen_presenter.h"
 #include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_presenter.h"
 #include "ui/screens/no_connection/no_connection_screen_presenter.h"
 #include "ui/screens/notification/notification_screen_presenter.h"
@@ -37,8 +38,8 @@ void UIInstaller::Describe(Engine::Fields& fields) {
 
 void UIInstaller::InstallBindings(Engine::Container& container) {
     // The lobby and its dialogs.
-    BindScreenFactories<SettingsScreenFactory, NoConnectionScreenFactory, NotificationScreenFactory,
-                        DailyRewardScreenFactory>(container);
+    BindScreenFactories<LobbyScreenFactory, SettingsScreenFactory, NoConnectionScreenFactory,
+                        NotificationScreenFactory, DailyRewardScreenFactory>(container);
 
     // The results of a match.
     BindScreenFactories<>(container);

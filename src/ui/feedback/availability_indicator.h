@@ -9,10 +9,11 @@ class AvailabilityIndicator final : public Engine::Component {
 public:
     void OnEnable() override {
         using Engine::Ease;
-        _animation = Engine::Sequence(*this)
-                         .Append(Engine::Tweens::Scale(GetTransform(), 0.85f, 0.8f).SetEase(Ease::InSine))
-                         .Append(Engine::Tweens::Scale(GetTransform(), 1.0f, 0.5f).SetEase(Ease::OutSine))
-                         .SetLoops(Engine::Tween::Forever);
+        _animation =
+            Engine::Sequence(*this)
+                .Append(Engine::Tweens::Scale(GetTransform(), 0.85f, 0.8f).SetEase(Ease::InSine))
+                .Append(Engine::Tweens::Scale(GetTransform(), 1.0f, 0.5f).SetEase(Ease::OutSine))
+                .SetLoops(Engine::Tween::Forever);
     }
 
     void OnDisable() override {

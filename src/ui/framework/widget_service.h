@@ -61,6 +61,18 @@ public:
     /// False if the view is not registered.
     virtual bool TrySetup(TWidgetView& view, const TData& data) = 0;
     virtual void Unregister(TWidgetView& view) = 0;
+
+    void RegisterAll(const std::vector<Engine::Handle<TWidgetView>>& views) {
+        for (const auto& view : views) {
+            Register(*view);
+        }
+    }
+
+    void UnregisterAll(const std::vector<Engine::Handle<TWidgetView>>& views) {
+        for (const auto& view : views) {
+            Unregister(*view);
+        }
+    }
 };
 
 /// Implements the `IWidgetService` part of `TContract`.

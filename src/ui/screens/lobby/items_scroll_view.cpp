@@ -9,7 +9,9 @@
 
 namespace Game {
 
-Vec2 ScrollItem::AnchoredPosition() const { return Engine::RectTransform::Of(GetObject()).AnchoredPosition(); }
+Vec2 ScrollItem::AnchoredPosition() const {
+    return Engine::RectTransform::Of(GetObject()).AnchoredPosition();
+}
 
 void ScrollItem::SetAnchoredPosition(Vec2 position) {
     Engine::RectTransform::Of(GetObject()).SetAnchoredPosition(position);
@@ -55,7 +57,8 @@ void ItemsScrollView::Update() {
     const float reach = (_itemWidth - _distanceBetweenItems) * float(_unlockedItemsCount - 1);
     _content->SetSize({reach + _viewport->Size().x, _content->Size().y});
 
-    if (!Engine::Input::Get().IsPointerHeld() && std::abs(_scroll->Velocity().x) < _startSpanVelocity) {
+    if (!Engine::Input::Get().IsPointerHeld() &&
+        std::abs(_scroll->Velocity().x) < _startSpanVelocity) {
         SnapToCenter();
         Arrange();
     } else {
@@ -94,7 +97,7 @@ int ItemsScrollView::Arrange() {
     std::stable_sort(nearestFirst.begin(), nearestFirst.end(),
                      [&](int a, int b) { return distance(a) < distance(b); });
     for (const int index : nearestFirst) {
-        const float remoteness = InverseLerp(_distanceRange, distance(index));
+        const float remoteness = Range::InverseLerp(_distanceRange, distance(index));
         const float scale = _scaleRange.Get(remoteness);
         Engine::Transform& transform = _items[index]->GetTransform();
         transform.SetSiblingIndex(0);
@@ -120,12 +123,15 @@ void ItemsScrollView::SnapToCenter() {
                                                _snapSpeed * Engine::Time::Delta()));
 }
 
-void ItemsScrollView::ShowBorder(Engine::Image& border, const ScrollItem& outermost, float side) const {
+void ItemsScrollView::ShowBorder(Engine::Image& border, const ScrollItem& outermost,
+                                 float side) const {
     constexpr float FadeInSpeed = 4.0f;
-    const float edge = side * OffsetOf(outermost) + 0.5f * _itemWidth * outermost.GetTransform().LocalScale().x;
+    const float edge =
+        side * OffsetOf(outermost) + 0.5f * _itemWidth * outermost.GetTransform().LocalScale().x;
     const bool isCutOff = edge > _viewport->Size().x / 2.0f;
     border.GetObject().SetActive(isCutOff);
-    border.SetAlpha(isCutOff ? Engine::Clamp01(border.Alpha() + FadeInSpeed * Engine::Time::Delta()) : 0.0f);
+    border.SetAlpha(isCutOff ? Engine::Clamp01(border.Alpha() + FadeInSpeed * Engine::Time::Delta())
+                             : 0.0f);
 }
 
 }  // namespace Game

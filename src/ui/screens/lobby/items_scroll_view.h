@@ -24,8 +24,8 @@ private:
     std::vector<Engine::Handle<Engine::Image>> _imagesToFade;
 };
 
-/// A carousel on a horizontal scroll area. The item nearest its middle is selected and drawn largest
-/// and on top; once let go, it comes to rest on that item.
+/// A carousel on a horizontal scroll area. The item nearest its middle is selected and drawn
+/// largest and on top; once let go, it comes to rest on that item.
 class ItemsScrollView final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

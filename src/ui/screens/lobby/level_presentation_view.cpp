@@ -34,7 +34,8 @@ void LevelPresentationView::Load(const LoadMenuLevelModel& model) {
 
     constexpr int RoleKeys = 2;
     const int furtherKeys = model.HasAdditionalGoal ? 1 : (model.HasKeysOnGround ? 2 : 0);
-    _tasksCompletedObject->SetActive(std::count(keys.begin(), keys.end(), true) == RoleKeys + furtherKeys);
+    _tasksCompletedObject->SetActive(std::count(keys.begin(), keys.end(), true) ==
+                                     RoleKeys + furtherKeys);
     for (int i = 0; i < std::ssize(_additionalGoalTasks); ++i) {
         _additionalGoalTasks[i]->SetActive(i < furtherKeys);
     }

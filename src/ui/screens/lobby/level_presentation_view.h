@@ -33,7 +33,9 @@ private:
 /// Fills the carousel with a chapter's levels.
 class LevelsPolaroidsView final : public Engine::Component {
 public:
-    void Describe(Engine::Fields& fields) override { fields.Required("itemsScrollView", _itemsScrollView); }
+    void Describe(Engine::Fields& fields) override {
+        fields.Required("itemsScrollView", _itemsScrollView);
+    }
 
     /// Throws if the carousel has fewer items.
     void LoadLevels(const std::vector<LoadMenuLevelModel>& models);

@@ -1,28 +1,30 @@
 #include "ui/screens/lobby/lobby_screen_presenter.h"
 
-#include "flow/chapters/chapter_service.h"
-#include "flow/daily_rewards/daily_rewards.h"
-#include "flow/shop/store_service.h"
-#include "flow/states/game_state_machine.h"
 #include "flow/states/initialize_state.h"
 #include "services/analytics/events/technical_events.h"
 #include "ui/screens/daily_reward/daily_reward_screen_data.h"
 #include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_data.h"
 #include "ui/screens/settings/settings_screen_data.h"
 #include "ui/screens/shop/shop_screen_data.h"
-#include "ui/widgets/consumable_counter_service.h"
-#include "ui/widgets/haptic_click_service.h"
-#include "ui/widgets/play_button_widget_service.h"
 
 namespace Game {
 
-LobbyScreenPresenter::LobbyScreenPresenter(const ScreenContext& context, IStoreService& store, IChapterService& chapters,
-                         DailyRewards& dailyRewards, IConsumableCounterService& counters,
-                         IPlayButtonWidgetService& playButtons, IHapticClickService& hapticClicks,
-                         IGameStateMachine& stateMachine, IAnalyticsService& analytics)
-    : WindowScreenPresenter(context), _store(store), _chapters(chapters), _dailyRewards(dailyRewards),
-      _counters(counters), _playButtons(playButtons), _hapticClicks(hapticClicks),
-      _stateMachine(stateMachine), _analytics(analytics) {}
+LobbyScreenPresenter::LobbyScreenPresenter(const ScreenContext& context, IStoreService& store,
+                                           IChapterService& chapters, DailyRewards& dailyRewards,
+                                           IConsumableCounterService& counters,
+                                           IPlayButtonWidgetService& playButtons,
+                                           IHapticClickService& hapticClicks,
+                                           IGameStateMachine& stateMachine,
+                                           IAnalyticsService& analytics)
+    : WindowScreenPresenter(context),
+      _store(store),
+      _chapters(chapters),
+      _dailyRewards(dailyRewards),
+      _counters(counters),
+      _playButtons(playButtons),
+      _hapticClicks(hapticClicks),
+      _stateMachine(stateMachine),
+      _analytics(analytics) {}
 
 void LobbyScreenPresenter::OpenInternal() {
     WindowScreenPresenter::OpenInternal();
@@ -51,14 +53,19 @@ void LobbyScreenPresenter::CloseInternal() {
 void LobbyScreenPresenter::Subscribe() {
     using Self = LobbyScreenPresenter;
     const LobbyScreenView& view = View();
-    WhileOpen(view.NextChapterButton().OnClick.Subscribe(this, [this] { _chapters.NextChapter(); }));
-    WhileOpen(view.PrevChapterButton().OnClick.Subscribe(this, [this] { _chapters.PreviousChapter(); }));
-    WhileOpen(view.LockedPanel().NoKeysToUnlockButton().OnClick.Subscribe(this, &Self::NoKeysClickHandler));
+    WhileOpen(
+        view.NextChapterButton().OnClick.Subscribe(this, [this] { _chapters.NextChapter(); }));
+    WhileOpen(
+        view.PrevChapterButton().OnClick.Subscribe(this, [this] { _chapters.PreviousChapter(); }));
+    WhileOpen(view.LockedPanel().NoKeysToUnlockButton().OnClick.Subscribe(
+        this, &Self::NoKeysClickHandler));
     WhileOpen(view.LockedPanel().UnlockButton().OnClick.Subscribe(this, &Self::UnlockClickHandler));
     WhileOpen(view.StoreButton().OnClick.Subscribe(this, &Self::StoreClickHandler));
-    WhileOpen(view.SettingsButton().OnClick.Subscribe(this, [this] { SetNext(SettingsScreenData()); }));
+    WhileOpen(
+        view.SettingsButton().OnClick.Subscribe(this, [this] { SetNext(SettingsScreenData()); }));
     WhileOpen(view.LevelsScroll().OnIndexChanged.Subscribe(this, &Self::SetupPlayButtons));
-    WhileOpen(_dailyRewards.OnAvailabilityRefreshed.Subscribe(this, &Self::RefreshDailyRewardsButton));
+    WhileOpen(
+        _dailyRewards.OnAvailabilityRefreshed.Subscribe(this, &Self::RefreshDailyRewardsButton));
     WhileOpen(_chapters.OnChapterUpdated.Subscribe(this, &Self::RefreshChapter));
     view.DailyRewardsButton().SetClickHandler([this] { TryShowDailyRewards(); });
 }
@@ -67,7 +74,8 @@ void LobbyScreenPresenter::RefreshChapter() {
     const int index = _chapters.CurrentChapterIndex();
     View().PrevChapterButton().GetObject().SetActive(index > 0);
     View().NextChapterButton().GetObject().SetActive(index + 1 < _chapters.ChaptersCount());
-    std::visit([this](const auto& info) { View().ShowChapter(info); }, _chapters.GetCurrentChapterInfo());
+    std::visit([this](const auto& info) { View().ShowChapter(info); },
+               _chapters.GetCurrentChapterInfo());
 }
 
 void LobbyScreenPresenter::RefreshDailyRewardsButton() {

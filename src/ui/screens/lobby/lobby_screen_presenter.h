@@ -1,27 +1,27 @@
 #pragma once
 
+#include "flow/chapters/chapter_service.h"
+#include "flow/daily_rewards/daily_rewards.h"
+#include "flow/shop/store_service.h"
+#include "flow/states/game_state_machine.h"
+#include "services/analytics/analytics_service.h"
 #include "ui/framework/screen_factory.h"
 #include "ui/screens/lobby/lobby_screen_data.h"
 #include "ui/screens/lobby/lobby_screen_view.h"
+#include "ui/widgets/consumable_counter_service.h"
+#include "ui/widgets/haptic_click_service.h"
+#include "ui/widgets/play_button_widget_service.h"
 
 namespace Game {
-
-class DailyRewards;
-class IAnalyticsService;
-class IChapterService;
-class IConsumableCounterService;
-class IGameStateMachine;
-class IHapticClickService;
-class IPlayButtonWidgetService;
-class IStoreService;
 
 /// The window between matches: one chapter at a time, and the ways to the shop and the dialogs.
 class LobbyScreenPresenter final : public WindowScreenPresenter<LobbyScreenData, LobbyScreenView> {
 public:
-    LobbyScreenPresenter(const ScreenContext& context, IStoreService& store, IChapterService& chapters,
-                         DailyRewards& dailyRewards, IConsumableCounterService& counters,
-                         IPlayButtonWidgetService& playButtons, IHapticClickService& hapticClicks,
-                         IGameStateMachine& stateMachine, IAnalyticsService& analytics);
+    LobbyScreenPresenter(const ScreenContext& context, IStoreService& store,
+                         IChapterService& chapters, DailyRewards& dailyRewards,
+                         IConsumableCounterService& counters, IPlayButtonWidgetService& playButtons,
+                         IHapticClickService& hapticClicks, IGameStateMachine& stateMachine,
+                         IAnalyticsService& analytics);
 
 private:
     void OpenInternal() override;
@@ -49,6 +49,7 @@ private:
     bool _dailyRewardsWasShownToDay = false;
 };
 
-using LobbyScreenFactory = ScreenPresenterFactory<LobbyScreenData, LobbyScreenPresenter, LobbyScreenView>;
+using LobbyScreenFactory =
+    ScreenPresenterFactory<LobbyScreenData, LobbyScreenPresenter, LobbyScreenView>;
 
 }  // namespace Game

@@ -15,7 +15,8 @@ void LobbyLockedPanelView::Describe(Engine::Fields& fields) {
 void LobbyLockedPanelView::Load(const LockedChapterInfo& info) {
     _lockedChapterName->SetText(info.Chapter);
     for (std::size_t i = 0; i < _levelProlaroidImages.size(); ++i) {
-        _levelProlaroidImages[i]->SetSprite(i < info.LevelsSprites.size() ? info.LevelsSprites[i] : nullptr);
+        _levelProlaroidImages[i]->SetSprite(i < info.LevelsSprites.size() ? info.LevelsSprites[i]
+                                                                          : nullptr);
     }
     const bool canUnlock = info.State == LockedChapterState::CanUnlock;
     const bool lacksKeys = info.State == LockedChapterState::NoKeyToUnlock;
