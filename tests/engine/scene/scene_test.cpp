@@ -155,6 +155,16 @@ TEST_F(SceneTest, NestedTemplatesKeepTheirOwnReferencesAndTakeOverrides) {
     EXPECT_EQ(lamps[1]->tuning->power, 1);
 }
 
+TEST_F(SceneTest, ATextParameterIsFilledInWithinOtherTexts) {
+    Content::Get().Add("tag.json", R"({"$word": "",
+        "components": {"Probe": {"label": "${word}/${word} ${other}"}}})");
+
+    for (const std::string word : {"moth", "${word}"}) {
+        const SceneObject& tag = Spawn(R"({"template": "tag.json", "$word": ")" + word + "\"}");
+        EXPECT_EQ(tag.GetComponent<Probe>()->label, word + "/" + word + " ${other}");
+    }
+}
+
 TEST_F(SceneTest, BrokenContentIsReportedWithItsPathAndField) {
     Content::Get().Add("weak.json", R"({"power": "low"})");
     const std::pair<const char*, const char*> cases[] = {
