@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "flow/chapters/chapter_service.h"
 #include "gameplay/portals/portal_service.h"
 #include "gameplay/repair/repair_item_service.h"
 #include "units/core/unit_service.h"
@@ -14,6 +15,16 @@
 #include "units/status/unit_key_service.h"
 
 namespace Game::Mocks {
+
+struct ChapterService : IChapterService {
+    MOCK_METHOD(int, CurrentChapterIndex, (), (const, override));
+    MOCK_METHOD(int, ChaptersCount, (), (const, override));
+    MOCK_METHOD(void, NextChapter, (), (override));
+    MOCK_METHOD(void, PreviousChapter, (), (override));
+    MOCK_METHOD(AnyChapterInfo, GetCurrentChapterInfo, (), (const, override));
+    MOCK_METHOD(bool, TryUnlockNextChapter, (), (override));
+    MOCK_METHOD(void, SetChapterBackgroundMusic, (), (override));
+};
 
 struct PlayerService : IPlayerService {
     MOCK_METHOD(UnitId, PlayerId, (), (const, override));
