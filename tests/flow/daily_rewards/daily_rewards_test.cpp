@@ -62,8 +62,7 @@ TEST_F(DailyRewardsTest, EachDayOpensOneMoreUntilOneIsMissed) {
               R"("todayClaimIndex":0,"availableToClaim":[]})");
 
     const std::pair<int, const char*> visits[] = {
-        {1, "T......"}, {2, "CA....."}, {3, "CAA...."},
-        {1, "CAA...."},  // The clock was set back.
+        {1, "T......"}, {2, "CA....."}, {3, "CAA...."}, {1, "CAA...."},  // The clock was set back.
         {4, "CAAA..."}, {6, "A......"},
     };
     for (const auto& [day, week] : visits) {

@@ -24,9 +24,14 @@ TEST_F(UnlockItemsTest, TheFirstSkinTakesThreeWinsAndEachLaterOneFive) {
         int id;
         FloatRange fill;
     } cases[] = {
-        {0, false, 1, {0, 0}},       {1, true, 1, {0, 1 / 3.0f}}, {2, false, 1, {2 / 3.0f, 2 / 3.0f}},
-        {3, true, 1, {2 / 3.0f, 1}}, {3, false, 3, {0, 0}},       {4, true, 3, {0, 0.2f}},
-        {8, true, 3, {0.8f, 1}},     {13, true, 4, {0.8f, 1}},
+        {0, false, 1, {0, 0}},
+        {1, true, 1, {0, 1 / 3.0f}},
+        {2, false, 1, {2 / 3.0f, 2 / 3.0f}},
+        {3, true, 1, {2 / 3.0f, 1}},
+        {3, false, 3, {0, 0}},
+        {4, true, 3, {0, 0.2f}},
+        {8, true, 3, {0.8f, 1}},
+        {13, true, 4, {0.8f, 1}},
     };
     for (const auto& [wins, hasJustWon, id, fill] : cases) {
         SCOPED_TRACE(Engine::Format("{0} wins, just won: {1}", wins, hasJustWon));

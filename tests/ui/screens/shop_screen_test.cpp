@@ -121,7 +121,8 @@ TEST_F(ShopScreenTest, WithoutAnAdTheCellSaysSoAndTheWindowGoesOn) {
 
 TEST_F(ShopScreenTest, ASkinForWinsIsHeldBackUntilItsOwnRoleHasThem) {
     for (int level = 1; level <= 3; ++level) {
-        Services().Resolve<LevelsProgressionStorage>().TryCompleteLevel(ItemCategory::Victim, level);
+        Services().Resolve<LevelsProgressionStorage>().TryCompleteLevel(ItemCategory::Victim,
+                                                                        level);
     }
     OpenShop();
     EXPECT_EQ(Says("conductor"), "Win 3");
