@@ -74,6 +74,11 @@ def panels():
     p.shadow(2.5, 3)
     save_sliced(p, "polaroid", 20, 24, 20, 18)
 
+    # Lies over a photo's edges, which would be jagged when it is tilted.
+    p = Picture(32, 32)
+    p.box(4, 4, 24, 24, 4).stroke(INK, 5)
+    save_sliced(p, "photo_frame", 12, 12, 12, 12)
+
     p = Picture(72, 72)
     p.box(8, 8, 56, 56, 20).stroke(AMBER[0], 5)
     p.shadow(2.5, 0, AMBER[1])
