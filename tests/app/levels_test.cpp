@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/installer.h"
 #include "flow/levels/gameplay_level_info.h"
 #include "flow/levels/levels_settings.h"
 #include "foundation/scenes/scene_service.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr float BodyRadius = 0.3f;
+constexpr float BodyRadius = 0.35f;
 
 Vec3 PlaceOf(const Component& component) {
     return component.GetTransform().Position();
@@ -37,7 +38,7 @@ float GapOnMesh(Vec3 start, Vec3 goal) {
 std::vector<Vec3> Flood(Vec3 start, const char* layer) {
     constexpr float Step = 0.5f;
     constexpr std::size_t MostPlaces = 20000;  // Ends the flood of a level that leaks.
-    const LayerMask solid = Physics::CollisionMask(LayerId::Named(layer));
+    const LayerMask solid = Physics::CollisionMask(LayerId::Of(layer));
     const auto keyOf = [&](Vec3 place) {
         return std::pair(std::lround((place.x - start.x) / Step),
                          std::lround((place.z - start.z) / Step));
@@ -59,11 +60,10 @@ std::vector<Vec3> Flood(Vec3 start, const char* layer) {
 }
 
 bool Touches(Vec3 place, const Component& owner) {
-    return std::ranges::any_of(Physics::Overlap(Physics::Sphere(place, BodyRadius)),
-                               [&](const Collider* collider) {
-                                   return collider->IsTrigger() &&
-                                          &collider->GetObject() == &owner.GetObject();
-                               });
+    return std::ranges::any_of(
+        Physics::Overlap(Physics::Sphere(place, BodyRadius)), [&](const Collider* collider) {
+            return collider->IsTrigger() && &collider->GetObject() == &owner.GetObject();
+        });
 }
 
 bool TouchesAnywhere(const std::vector<Vec3>& places, const Component& owner) {
@@ -127,7 +127,8 @@ protected:
         const std::vector<Vec3> haunts = Flood(start, "Ghost");
         EXPECT_FALSE(TouchesAnywhere(haunts, *finish)) << "A ghost needs no key";
         EXPECT_TRUE(std::ranges::all_of(haunts, [](Vec3 place) {
-            return Physics::Raycast({place, -Vec3::Up}, 1.0f, LayerMask::Of({"Ground"}));
+            return Physics::Raycast({place, -Vec3::Up}, 1.0f, LayerMask::Of({"Ground"}))
+                .has_value();
         })) << "A ghost can leave the floor";
 
         for (Collider* collider : level.Door().GetComponentsInChildren<Collider>()) {
