@@ -123,7 +123,10 @@ public:
         // The door heeds only those who arrive with the key.
         _goal = _task ? StandFor(*_task)
                       : (hasKey ? _finish->GetTransform().Position() : Steering::Position());
-        _isFleeing = MustFlee(hunter);
+        // The hidden room lies off the mesh, where no AI unit goes.
+        _isLeaving = hasKey && Distance(Steering::Position(), _level->Door().Position()) < 3.0f &&
+                     CanSee(Steering::Position(), _goal);
+        _isFleeing = !_isLeaving && MustFlee(hunter);
         if (_isFleeing) {
             _goal = Refuge(hunter);
         }
@@ -131,7 +134,9 @@ public:
 
     void Act() {
         const float distance = Distance(_goal.XZ(), Steering::Position().XZ());
-        if (_isFleeing || !_task) {
+        if (_isLeaving) {
+            _steering.Head(_goal);
+        } else if (_isFleeing || !_task) {
             if (distance > 0.3f) {
                 _steering.Walk(_goal);
             } else {
@@ -195,20 +200,22 @@ private:
     Handle<RepairItem> _task;
     Vec3 _goal;
     bool _isFleeing = false;
+    bool _isLeaving = false;
 };
 
 template <class Bot>
-void Run(Session& session, Fingers& fingers) {
+void Run(Session& session, Fingers& fingers, const std::function<bool()>& isEnough) {
     Bot bot(fingers);
     int frame = 0;
     const auto isOver = [&] {
-        if (session.IsMatchRunning() && frame++ % FramesBetweenThoughts == 0) {
+        if (!session.IsMatchRunning() || (isEnough && isEnough())) {
+            return true;
+        }
+        if (frame++ % FramesBetweenThoughts == 0) {
             bot.Think();
         }
-        if (session.IsMatchRunning()) {
-            bot.Act();
-        }
-        return !session.IsMatchRunning();
+        bot.Act();
+        return false;
     };
     const bool hasEnded = session.WaitUntil(isOver, LongestMatch);
     fingers.ReleaseStick();
@@ -219,14 +226,14 @@ void Run(Session& session, Fingers& fingers) {
 
 }  // namespace
 
-void PlayMatch(Session& session, Fingers& fingers) {
+void PlayMatch(Session& session, Fingers& fingers, const std::function<bool()>& isEnough) {
     if (!session.IsMatchRunning()) {
         throw std::runtime_error("No match is running, but " + session.State());
     }
     if (Session::Service<IPlayerService>().IsHunter()) {
-        Run<HunterBot>(session, fingers);
+        Run<HunterBot>(session, fingers, isEnough);
     } else {
-        Run<VictimBot>(session, fingers);
+        Run<VictimBot>(session, fingers, isEnough);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Playtest {
 
 class Fingers;
@@ -7,6 +9,7 @@ class Session;
 
 /// Plays the running match to its end, in either role, with the stick and the look area alone. It
 /// knows the level and where everyone is, as a practised player with the arrows would.
-void PlayMatch(Session& session, Fingers& fingers);
+/// It lets go early once `isEnough`, if given, holds.
+void PlayMatch(Session& session, Fingers& fingers, const std::function<bool()>& isEnough = {});
 
 }  // namespace Playtest

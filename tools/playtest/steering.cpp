@@ -46,7 +46,11 @@ Vec3 Steering::Position() {
 }
 
 void Steering::Walk(Vec3 goal, std::optional<Vec3> sight) {
-    const Vec3 direction = (NextCorner(goal) - Position()).WithY(0.0f).Normalized();
+    Head(NextCorner(goal), sight);
+}
+
+void Steering::Head(Vec3 goal, std::optional<Vec3> sight) {
+    const Vec3 direction = (goal - Position()).WithY(0.0f).Normalized();
     const Vec3 local = Facing().Inverse() * AvoidGettingStuck(direction);
     LookAt(sight.value_or(Camera::Main()->GetTransform().Position() + direction * 10.0f));
     _fingers.HoldStick(StickFor(local.XZ()));

@@ -19,6 +19,8 @@ public:
 
     /// Follows the way to `goal`, looking at `sight` or else along the way.
     void Walk(Engine::Vec3 goal, std::optional<Engine::Vec3> sight = std::nullopt);
+    /// Straight on, also where the navigation mesh does not lead.
+    void Head(Engine::Vec3 goal, std::optional<Engine::Vec3> sight = std::nullopt);
     void Stand(Engine::Vec3 sight);
 
 private:
