@@ -33,6 +33,16 @@ Json DescribeUnit(UnitId id, bool isHunter) {
     });
 }
 
+/// The config of the player's unit; empty outside a match.
+std::string PlayerSkin() {
+    const UnitId id = Session::Service<IPlayerService>().PlayerId();
+    if (const auto& hunters = Session::Service<IHunterService>(); hunters.Contains(id)) {
+        return hunters.GetConfigId(id);
+    }
+    const auto& victims = Session::Service<IVictimService>();
+    return victims.Contains(id) ? victims.GetConfigId(id) : "";
+}
+
 }  // namespace
 
 Session::Session(Engine::Runtime& runtime, bool drawsEveryFrame, std::function<void()> afterFrame)
@@ -111,6 +121,7 @@ Json Session::Status() const {
         {"texts", Engine::ToJson(Engine::CanvasSystem::Get().VisibleTexts())},
         {"coins", wallet ? wallet->GetValue(ConsumableType::Coins) : 0},
         {"keys", wallet ? wallet->GetValue(ConsumableType::Key) : 0},
+        {"skin", wallet ? PlayerSkin() : ""},
         {"objects", Engine::World::Get().ObjectCount()},
         {"units", units},
     });
