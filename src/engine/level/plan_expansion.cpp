@@ -106,7 +106,10 @@ Cell FacingOf(const FloorPlan& plan, const FloorPlan::Placement& placement, Vec3
     const auto score = [&](Cell facing) {
         const int view = ViewFrom(plan, placement.area, facing);
         if (wanted == Furnishing::Facing::LongestView) {
-            return view;
+            // A broad view counts for more than one through a doorway or along a wall.
+            const Cell side{std::abs(facing.z), std::abs(facing.x)};
+            const CellArea broad{placement.area.begin + -side, placement.area.end + side};
+            return 5 * ViewFrom(plan, broad, facing) + view;
         }
         const bool isAcross = (facing.z != 0) == (room.x > room.z);
         const bool fits = room.x == room.z || isAcross != isDeep;

@@ -72,13 +72,17 @@ void AddBands(MeshBuilder& builder, const WallFace& face, const RoomStyle& room,
         // The flat face runs on behind the trim: only an unbroken one hides what lies beyond it.
         Join(builder, face.Edge(0.0f, low), face.Edge(0.0f, high), face.facing);
         if (band.depth > 0.0f) {
-            Join(builder, face.Edge(band.depth, low), face.Edge(band.depth, high), face.facing);
-        }
-        if (band.depth > 0.0f && high < top) {
-            Join(builder, face.Edge(0.0f, high), face.Edge(band.depth, high), Vec3::Up);
-        }
-        if (band.depth > 0.0f && low > 0.0f) {
-            Join(builder, face.Edge(0.0f, low), face.Edge(band.depth, low), -Vec3::Up);
+            // Bevelled, because a level ledge seen edge-on would flicker.
+            const float bevel = std::min(band.depth, (high - low) / 3.0f);
+            const auto foot = face.Edge(band.depth, low > bottom ? low + bevel : low);
+            const auto head = face.Edge(band.depth, high < top ? high - bevel : high);
+            Join(builder, foot, head, face.facing);
+            if (high < top) {
+                Join(builder, head, face.Edge(0.0f, high), (face.facing + Vec3::Up).Normalized());
+            }
+            if (low > bottom) {
+                Join(builder, face.Edge(0.0f, low), foot, (face.facing - Vec3::Up).Normalized());
+            }
         }
         low = high;
     }
