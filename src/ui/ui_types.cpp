@@ -30,6 +30,7 @@
 #include "ui/progress/progress_parts_bar.h"
 #include "ui/progress/steps_progression_events_channel.h"
 #include "ui/progress/target_progress_bar.h"
+#include "ui/results/keys_found_view.h"
 #include "ui/screens/daily_reward/daily_reward_screen_view.h"
 #include "ui/screens/daily_reward/daily_rewards_view.h"
 #include "ui/screens/hud/hud_screen_view.h"
@@ -39,6 +40,8 @@
 #include "ui/screens/no_connection/no_connection_screen_view.h"
 #include "ui/screens/notification/notification_screen_view.h"
 #include "ui/screens/prepare_game/prepare_game_screen_view.h"
+#include "ui/screens/result/result_screen_view.h"
+#include "ui/screens/result/unlock_skin_screen_view.h"
 #include "ui/screens/select_booster/select_booster_screen_view.h"
 #include "ui/screens/settings/settings_screen_view.h"
 #include "ui/screens/shop/shop_screen_view.h"
@@ -87,6 +90,9 @@ void RegisterUiTypes(Engine::TypeTable& types) {
     types.Add<CountdownTimer, CountdownTimerView>();
     types.Add<PowerUpView, PowerUpTimer, GameplaySelectPowerUpsView, SelectPowerUpButton,
               PurchasePowerUpButton>();
+    types.Add<VictoryScreenView, DefeatScreenView, TimeIsUpScreenView, UnlockSkinScreenView>();
+    types.Add<GameResultRewardView, TasksResultsView, TaskResultItem, KeysFoundView,
+              SimpleCounterView, CoinsMultipliersView, MultiplierZonePart>();
     types.Add<StepsProgressionEventsChannel>();
 }
 

@@ -15,6 +15,9 @@
 #include "ui/screens/no_connection/no_connection_screen_presenter.h"
 #include "ui/screens/notification/notification_screen_presenter.h"
 #include "ui/screens/prepare_game/prepare_game_screen_presenter.h"
+#include "ui/screens/result/game_over_screen_presenter.h"
+#include "ui/screens/result/unlock_skin_screen_presenter.h"
+#include "ui/screens/result/victory_screen_presenter.h"
 #include "ui/screens/select_booster/select_booster_screen_presenter.h"
 #include "ui/screens/settings/settings_screen_presenter.h"
 #include "ui/screens/shop/shop_screen_presenter.h"
@@ -42,7 +45,8 @@ void UIInstaller::InstallBindings(Engine::Container& container) {
                         NotificationScreenFactory, DailyRewardScreenFactory>(container);
 
     // The results of a match.
-    BindScreenFactories<>(container);
+    BindScreenFactories<VictoryScreenFactory, DefeatScreenFactory, TimeIsUpScreenFactory,
+                        UnlockSkinScreenFactory>(container);
 
     // The match.
     BindScreenFactories<SelectBoosterScreenFactory, HUDScreenFactory, PrepareGameScreenFactory,
