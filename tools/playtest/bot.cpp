@@ -4,6 +4,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
+#include "engine/render/outline.h"
 #include "flow/levels/gameplay_level_info.h"
 #include "gameplay/level/player_triggers.h"
 #include "gameplay/repair/repair_item.h"
@@ -109,7 +110,8 @@ public:
         };
         std::vector<RepairItem*> tasks;
         for (const auto& item : _level->RepairItemsHolder().ItemsToRepair()) {
-            if (item->AvailableForPlayer()) {
+            // A burst life ring calls itself available again; only its outline tells.
+            if (item->GetComponentInChildren<Outline>()->IsEnabled()) {
                 tasks.push_back(&*item);
             }
         }
