@@ -28,6 +28,7 @@
 #include "gameplay/repair/repair_types.h"
 #include "gameplay/tutorials/tutorial_controller.h"
 #include "gameplay/tutorials/tutorial_panels.h"
+#include "gameplay/tutorials/tutorial_victim.h"
 #include "units/attack/unit_attack_service.h"
 #include "units/core/unit_service.h"
 #include "units/health/unit_health_service.h"
@@ -52,7 +53,7 @@ void RegisterGameplayTypes(Engine::TypeTable& types) {
     types.Add<SpeedPowerUp, AstralStepPowerUp, InvisibilityPowerUp, XRayPowerUp, RangeAttackPowerUp,
               FreezingPowerUp, PowerUpPoint>();
     types.Add<Portal, PortalCamera, PortalsTransitionTest>();
-    types.Add<TutorialController, TutorialPanel, UnlockNewChapterTutorialPanel>();
+    types.Add<TutorialController, TutorialPanel, TutorialVictim, UnlockNewChapterTutorialPanel>();
 }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "units/skins/unit_skin_component.h"
 #include "units/views/field_of_view_component.h"
 #include "units/views/unit_attack_component.h"
+#include "units/ragdoll/ragdoll_controller.h"
 #include "units/views/unit_effect_component.h"
 #include "units/views/unit_footprint_component.h"
 #include "units/views/unit_name_component.h"
@@ -31,7 +32,7 @@ void RegisterUnitTypes(Engine::TypeTable& types) {
               UnitFootprintComponent, UnitNameComponent, UnitReactionComponent>();
     types.Add<UnitSoundComponent, HunterSoundComponent, VictimSoundComponent>();
     types.Add<UnitSkinComponent, SkinView, RagdollView, Tongue>();
-    types.Add<CameraKillAnimation, Footprint, RotationInputView>();
+    types.Add<CameraKillAnimation, Footprint, RagdollController, RotationInputView>();
 }
 
 }  // namespace Game

@@ -44,13 +44,13 @@ public:
                   "components": {"BoxCollider": {"size": [40, 1, 40]}}})");
     }
 
-    void StartMatch(GameMode role = GameMode::Victim, int chapter = 0) {
+    void StartMatch(GameMode role = GameMode::Victim, int chapter = 0, int level = 0) {
         auto& chapters = Get<ChaptersLevelsDataHolder>();
         if (!chapters.IsChapterUnlocked(chapter)) {
             chapters.UnlockAll();
         }
         chapters.SetCurrentChapter(chapter);
-        ASSERT_TRUE(Get<ILevelService>().TrySetLevelData(role, chapter, 0));
+        ASSERT_TRUE(Get<ILevelService>().TrySetLevelData(role, chapter, level));
         Get<IGameStateMachine>().TryGetState<SelectPowerUpState>()->SetCanSkip(true);
         Enter<LoadLevelState>();
         ASSERT_TRUE(RunUntil(&IsIn<GameplayState>));

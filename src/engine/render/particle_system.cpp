@@ -187,7 +187,11 @@ void ParticleSystem::Fill(DrawList& list, const View& view) const {
         float extra = 0.0f;
         if (_settings.facing == ParticleFacing::Velocity) {
             const Vec3 flight = toWorld.TransformVector(particle.velocity) * _settings.stretch;
-            const Vec2 seen{Dot(flight, across), Dot(flight, along)};
+            // What flies at the camera is seen to move outward.
+            const float depth = std::max(view.DepthOf(centre), 0.1f);
+            const float receding = (view.DepthOf(centre + flight) - view.DepthOf(centre)) / depth;
+            const Vec3 apparent = flight - (centre - view.Eye()) * receding;
+            const Vec2 seen{Dot(apparent, across), Dot(apparent, along)};
             extra = 0.5f * seen.Length();
             up = extra > 1e-4f ? seen.Normalized() : up;
         }

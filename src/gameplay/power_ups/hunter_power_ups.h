@@ -62,7 +62,7 @@ private:
     void Freeze(UnitId unitId);
     void Unfreeze(UnitId unitId);
 
-    Engine::Asset<ScriptableGameObjectPoolConfig> _poolConfig;        ///< The ice.
+    Engine::Asset<ScriptableGameObjectPoolConfig> _poolConfig;        ///< The cold that stays.
     Engine::Asset<ScriptableGameObjectPoolConfig> _showEffectConfig;  ///< The frost as it forms.
     std::optional<FreezingServices> _freezing;
     std::map<UnitId, std::array<Engine::Handle<Engine::SceneObject>, 2>> _effects;

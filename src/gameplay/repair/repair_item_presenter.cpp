@@ -58,6 +58,9 @@ void RepairItemPresenter::UnitGoneHandler(UnitId unitId) {
 
 void RepairItemPresenter::ProgressChangedHandler(RepairProgressInfo info) {
     OnProgressChanged(_id, info.Progress);
+    if (!_isActive) {
+        return;  // A listener has stopped it.
+    }
     if (info.IsProcessing && !_lastProcessingState) {
         _services.audio.PlayScanner(true);
     } else if (!info.IsProcessing && _lastProcessingState) {

@@ -1,5 +1,7 @@
 #include "ui/power_ups/power_up_view.h"
 
+#include "engine/canvas/layout/layout.h"
+
 namespace Game {
 
 void PowerUpTimer::Describe(Engine::Fields& fields) {
@@ -40,6 +42,10 @@ void PowerUpView::SetTime(PowerUpType type, std::string value) {
 void PowerUpView::Deactivate(PowerUpType type) {
     if (const auto entry = _timers.extract(type); entry && entry.mapped()) {
         entry.mapped()->Push();
+        // The list must see the gap, or it takes the timer for placed when that comes right back.
+        if (Engine::Layout* layout = _container ? _container->GetComponent<Engine::Layout>() : nullptr) {
+            layout->Arrange();
+        }
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(KeysTest, LateInTheMatchTheSecondKillBringsTheKey) {
 }
 
 TEST_F(KeysTest, AKeyFromTheGroundPaysOnceEvenAcrossARestart) {
-    StartMatch(GameMode::Victim, GroundKeysChapter);
+    StartMatch(GameMode::Victim, GroundKeysChapter, 1);
     const auto keys = Engine::FindObjectsOfType<KeyItem>();
     ASSERT_EQ(keys.size(), 2u);
     const Vec3 left = keys[0]->GetTransform().Position();
@@ -108,7 +108,7 @@ TEST_F(KeysTest, AKeyFromTheGroundPaysOnceEvenAcrossARestart) {
 
     Restart();
     Boot();
-    StartMatch(GameMode::Victim, GroundKeysChapter);
+    StartMatch(GameMode::Victim, GroundKeysChapter, 1);
     EXPECT_EQ(Keys(), 1);
     ASSERT_EQ(Engine::FindObjectsOfType<KeyItem>().size(), 1u);
     EXPECT_EQ(Engine::FindObjectOfType<KeyItem>()->GetTransform().Position(), left);

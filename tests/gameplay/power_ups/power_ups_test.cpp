@@ -125,10 +125,10 @@ TEST_F(PowerUpsTest, FreezingHoldsTheVictimsUntilTheyDieOrItEnds) {
     Kill(Get<IVictimService>().Units().front());
     RunSeconds(3.0);
     EXPECT_EQ(FrozenCount(), 4);
-    EXPECT_EQ(CountShown("IceBlock"), 4);
+    EXPECT_EQ(CountShown("Rime"), 4);
     RunOut();
     EXPECT_EQ(FrozenCount(), 0);
-    EXPECT_EQ(CountShown("IceBlock"), 0);
+    EXPECT_EQ(CountShown("Rime"), 0);
 }
 
 TEST_F(PowerUpsTest, TheRangeAttackCatchesFromAfarWhileItLasts) {
@@ -172,7 +172,7 @@ TEST_F(PowerUpsTest, AMatchThatEndsAmidBoostersLeavesTheNextOneClean) {
         Use(type);
     }
     Get<IPlayerService>().Remove();
-    EXPECT_EQ(FrozenCount() + OutlineCount() + CountShown("IceBlock"), 0);
+    EXPECT_EQ(FrozenCount() + OutlineCount() + CountShown("Rime"), 0);
     Enter<LobbyState>();
     RunSeconds(0.5);
 

@@ -1,10 +1,13 @@
 #include "flow/chapters/chapter_service.h"
 #include "flow/wallet/player_data_storage.h"
+#include "foundation/saves/data_saver.h"
 #include "gameplay/portals/portal_test.h"
 #include "gameplay/power_ups/power_ups_data_storage.h"
+#include "gameplay/repair/items/exit_doors.h"
 #include "gameplay/tutorials/power_ups_tutorial.h"
 #include "gameplay/tutorials/tutorial_controller.h"
 #include "gameplay/tutorials/tutorial_panels.h"
+#include "gameplay/tutorials/tutorial_victim.h"
 #include "gameplay/tutorials/unlock_new_chapter_tutorial.h"
 #include "ui/framework/screens_service.h"
 #include "ui/screens/tutorial/tutorial_screen_data.h"
@@ -45,9 +48,10 @@ TEST_F(BoosterTutorialTest, EachStepHoldsTimeUntilItsTap) {
     TapAndWait();
     EXPECT_THAT(shown, ElementsAre(1, 2));
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(Engine::Preferences::Get().GetInt("Victim_PowerUpsTutorial_Completed", 0), 1);
+    EXPECT_EQ(DataSaver::GetIntProperty("Victim_PowerUpsTutorial_Completed"), 1);
     Get<IGameModProvider>().SetMode(GameMode::Hunter);
     EXPECT_FALSE(Tutorial().IsCompleted());
+    Get<IGameModProvider>().SetMode(GameMode::Victim);
 }
 
 TEST_F(BoosterTutorialTest, AStepWithoutStockIsSkipped) {
@@ -125,6 +129,31 @@ TEST_F(TutorialsTest, TheFirstLevelTutorialGoesThroughItsStepsAndNoFurther) {
     EXPECT_EQ(activations, 1);
     controller.Complete();
     EXPECT_EQ(TutorialInfoDataStorage().CurrentPartInfo(), nullptr);
+}
+
+TEST_F(TutorialsTest, TheTutorialVictimRunsAndIsThrownAndTheDoorShuts) {
+    Engine::SceneObject& stage = Spawn(R"({"position": [200, 0, 0], "children": [
+        {"name": "Goal", "position": [3, 0, 0]},
+        {"name": "Blow", "active": false},
+        {"template": "templates/repair/exit_door.json", "position": [0, 0, -5]},
+        {"template": "templates/ragdolls/victim.json", "name": "Actor", "components": {
+            "Animator": {"controller": "animators/units/body.json",
+                         "model": "models/characters/janitor.glb"},
+            "RagdollController": {"root": "Hips", "animator": ".", "chest": "Chest"},
+            "TutorialVictim": {"targetMovePoint": "Goal", "takeDamageEffect": "Blow",
+                               "door": "ExitDoor"}}}]})");
+    const Engine::Transform& leaf = stage.Find("door")->GetTransform();
+    const Engine::Transform& chest = stage.Find("Chest")->GetTransform();
+    stage.GetComponentInChildren<DoorRepairItem>()->Open();
+    RunSeconds(2.1);
+    EXPECT_NEAR(chest.Position().x, Yard.x + 3.0f, 0.3f);
+    EXPECT_NEAR(Angle(leaf.LocalRotation(), Quat::Identity), 110.0f, 1.0f);
+
+    stage.GetComponentInChildren<TutorialVictim>()->TakeDamage(Vec3::Forward);
+    RunSeconds(2.0);
+    EXPECT_GT(chest.Position().z, 1.0f);
+    EXPECT_LT(chest.Position().y, 0.5f);
+    EXPECT_NEAR(Angle(leaf.LocalRotation(), Quat::Identity), 0.0f, 1.0f);
 }
 
 }  // namespace
