@@ -14,6 +14,8 @@
 #include "gameplay/repair/repair_item_service.h"
 #include "services/ads/advertising_service.h"
 #include "support/engine_test.h"
+#include "ui/framework/screens_service.h"
+#include "ui/screens/daily_reward/daily_reward_screen_data.h"
 #include "ui/timers/countdown_timer.h"
 #include "units/attack/attack_response.h"
 #include "units/attack/unit_attack_service.h"
@@ -39,6 +41,8 @@ public:
         ASSERT_TRUE(RunUntil([] {
             return Engine::Services().TryResolve<IGameStateMachine>() && IsIn<LobbyState>();
         }));
+        RunSeconds(1.0);
+        Get<IScreensService>().Close<DailyRewardScreenData>();  // A later start opens it.
         Get<IAdvertisingService>().ToggleAllAdsEnabled(false);
         Spawn(R"({"position": [200, -0.5, 0], "layer": "Ground",
                   "components": {"BoxCollider": {"size": [40, 1, 40]}}})");
@@ -116,8 +120,9 @@ public:
 
     [[nodiscard]] bool Repair(RepairItemId id) {
         bool isFinished = false;
-        Engine::Subscription subscription = Get<IRepairItemService>().OnItemRepairFinished.Subscribe(
-            this, [&](RepairItemId finished) { isFinished |= finished == id; });
+        Engine::Subscription subscription =
+            Get<IRepairItemService>().OnItemRepairFinished.Subscribe(
+                this, [&](RepairItemId finished) { isFinished |= finished == id; });
         Approach(id);
         const bool isInTime = RunUntil([&] { return isFinished; }, 2.4);
         subscription.Dispose();
@@ -126,9 +131,9 @@ public:
 
     static bool IsSounding(AudioType type) {
         const auto& clips = Get<AudioController>().GetSettingUnit(type)->Clip;
-        return std::ranges::any_of(Engine::AudioSystem::Get().PlayingClips(), [&](const auto& clip) {
-            return std::ranges::count(clips, clip) > 0;
-        });
+        return std::ranges::any_of(
+            Engine::AudioSystem::Get().PlayingClips(),
+            [&](const auto& clip) { return std::ranges::count(clips, clip) > 0; });
     }
 };
 

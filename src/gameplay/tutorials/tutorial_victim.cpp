@@ -21,15 +21,16 @@ void TutorialVictim::OnEnable() {
         ThrowIfNull(GetComponentInChildren<Engine::Animator>());
     Engine::Transform& body = GetTransform();
     animator->Play(Engine::AnimatorId("Repair"), 0, 0.1f);
-    _sequence = Engine::Sequence(*this)
-                    .AppendInterval(0.3f)
-                    .AppendCallback([animator] { animator->SetTrigger(AnimatorHash::Idle); })
-                    .AppendInterval(0.1f)
-                    .Append(Tweens::Rotate(body, Quat::Euler(0.0f, 90.0f, 0.0f), 0.25f))
-                    .AppendCallback([animator] { animator->SetBool(AnimatorHash::IsRunning, true); })
-                    .AppendInterval(0.03f)
-                    .Append(Tweens::Move(body, _targetMovePoint->Position(), 1.0f))
-                    .Append(Tweens::Rotate(body, Quat::Identity, 0.25f));
+    _sequence =
+        Engine::Sequence(*this)
+            .AppendInterval(0.3f)
+            .AppendCallback([animator] { animator->SetTrigger(AnimatorHash::Idle); })
+            .AppendInterval(0.1f)
+            .Append(Tweens::Rotate(body, Quat::Euler(0.0f, 90.0f, 0.0f), 0.25f))
+            .AppendCallback([animator] { animator->SetBool(AnimatorHash::IsRunning, true); })
+            .AppendInterval(0.03f)
+            .Append(Tweens::Move(body, _targetMovePoint->Position(), 1.0f))
+            .Append(Tweens::Rotate(body, Quat::Identity, 0.25f));
 }
 
 void TutorialVictim::TakeDamage(Vec3 direction) {

@@ -43,7 +43,8 @@ void PowerUpView::Deactivate(PowerUpType type) {
     if (const auto entry = _timers.extract(type); entry && entry.mapped()) {
         entry.mapped()->Push();
         // The list must see the gap, or it takes the timer for placed when that comes right back.
-        if (Engine::Layout* layout = _container ? _container->GetComponent<Engine::Layout>() : nullptr) {
+        if (Engine::Layout* layout =
+                _container ? _container->GetComponent<Engine::Layout>() : nullptr) {
             layout->Arrange();
         }
     }

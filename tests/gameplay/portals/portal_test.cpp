@@ -1,6 +1,5 @@
-#include "gameplay/portals/portal_test.h"
-
 #include "gameplay/portals/portal_camera.h"
+#include "gameplay/portals/portal_fixture.h"
 #include "units/skins/skin_services.h"
 #include "units/status/unit_invisible_service.h"
 

@@ -85,7 +85,8 @@ struct Look {
 };
 
 RepairItem& PutItem(const std::string& model) {
-    return MatchTest::PutInYard("templates/repair/" + model + ".json").RequireComponent<RepairItem>();
+    return MatchTest::PutInYard("templates/repair/" + model + ".json")
+        .RequireComponent<RepairItem>();
 }
 
 class RepairVariantTest : public MatchTest, public testing::WithParamInterface<Variant> {};

@@ -1,7 +1,7 @@
 #include "flow/chapters/chapter_service.h"
 #include "flow/wallet/player_data_storage.h"
 #include "foundation/saves/data_saver.h"
-#include "gameplay/portals/portal_test.h"
+#include "gameplay/portals/portal_fixture.h"
 #include "gameplay/power_ups/power_ups_data_storage.h"
 #include "gameplay/repair/items/exit_doors.h"
 #include "gameplay/tutorials/power_ups_tutorial.h"
