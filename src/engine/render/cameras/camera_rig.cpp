@@ -31,6 +31,7 @@ void CameraRig::Describe(Fields& fields) {
     fields("aim", _aim);
     fields("lookAt", _lookAt);
     fields("lookOffset", _lookOffset);
+    fields("pan", _pan);
     fields("aimDamping", _aimDamping);
 }
 
@@ -68,6 +69,7 @@ void CameraRig::Track(float deltaTime) {
         const Vec3 direction = _lookAt->Position() + _lookOffset - transform.Position();
         const bool isInsideTarget = direction.Length() < 1e-3f;
         rotation = isInsideTarget ? _lookAt->Rotation() : Quat::LookRotation(direction);
+        rotation = Quat::Euler(0.0f, _pan, 0.0f) * *rotation;
     }
     if (rotation) {
         const float share = isDamped ? CatchUp(_aimDamping, deltaTime) : 1.0f;

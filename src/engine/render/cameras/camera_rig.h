@@ -60,6 +60,7 @@ private:
     Aim _aim = Aim::LookAt;
     Handle<Transform> _lookAt;
     Vec3 _lookOffset;  ///< In world space.
+    float _pan = 0.0f;  ///< Degrees that it looks to the right of the look-at target.
     float _aimDamping = 0.0f;
 
     bool _isSettled = false;  ///< False until it has caught up with its present targets.
