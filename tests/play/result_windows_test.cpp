@@ -69,7 +69,7 @@ TEST_F(ResultWindowsTest, TheMultiplierPaysWhatWasShownAtTheTapThoughTheCountIsN
 
 TEST_F(ResultWindowsTest, AClosedAdMultipliesNothingAndThePayoutThenComesOnce) {
     Win();
-    Play("until VictoryScreenData\n wait 3");
+    Play("until VictoryScreenData\n wait 3\n expect texts has +75");
     const int coins = Coins();
     const int keys = Keys();
     Play("tap rewardButton\n wait 1\n tap closeButton\n wait 5\n expect state == VictoryState");

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/screen.h"
 #include "support/engine_test.h"
-#include "ui/ui_types.h"
 
 namespace Game {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 using CoinsMultipliersViewTest = Testing::EngineTest;
 
 TEST_F(CoinsMultipliersViewTest, TheArrowSweepsEveryZoneAndNeverFallsBetweenTwo) {
-    RegisterUiTypes(Engine::TypeTable::Get());
+    Engine::TypeTable::Get().Add<CoinsMultipliersView, MultiplierZonePart>();
     Engine::SceneObject& screen = Spawn(R"({"template": "templates/ui/kit/screen.json", "children": [
         {"template": "templates/ui/results/multipliers.json"},
         {"name": "Offer", "children": [{"template": "templates/ui/kit/label.json"}]}]})");

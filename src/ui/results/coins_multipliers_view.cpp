@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 
 namespace Game {
 
@@ -42,8 +45,9 @@ void CoinsMultipliersView::UpdateReward(int reward) {
 
 void CoinsMultipliersView::Activate() {
     _sweep = 0.0f;
+    MeasureBounds();
     Resume();
-    PlaceArrow();
+    FollowSweep();
 }
 
 int CoinsMultipliersView::GetMultiplier() const {
@@ -58,17 +62,53 @@ int CoinsMultipliersView::GetMultiplier() const {
 void CoinsMultipliersView::Update() {
     if (_isMoving && _moveDuration > 0.0f) {
         _sweep = std::fmod(_sweep + Engine::Time::Delta() / _moveDuration, 2.0f);
-        PlaceArrow();
+        FollowSweep();
+    }
+    if (Engine::Application::IsDevelopmentBuild()) {
+        ReadDeveloperKeys();
     }
 }
 
-void CoinsMultipliersView::PlaceArrow() {
+void CoinsMultipliersView::MeasureBounds() {
     const Engine::Rect bounds = _moveBounds->LocalRect();
-    Vec3 position = _arrow->LocalPosition();
-    position.x =
-        std::lerp(bounds.min.x, bounds.max.x, _ease.Evaluate(1.0f - std::abs(1.0f - _sweep)));
-    _arrow->SetLocalPosition(position);
+    _range = {bounds.min.x, bounds.max.x};
+}
+
+void CoinsMultipliersView::FollowSweep() {
+    PlaceArrow(_range.Get(_ease.Evaluate(1.0f - std::abs(1.0f - _sweep))));
     _rewardText->SetText(Engine::ToText(_reward * GetMultiplier()));
+}
+
+void CoinsMultipliersView::PlaceArrow(float localX) {
+    Vec3 position = _arrow->LocalPosition();
+    position.x = localX;
+    _arrow->SetLocalPosition(position);
+}
+
+void CoinsMultipliersView::ReadDeveloperKeys() {
+    using Engine::Key;
+    const Engine::Input& input = Engine::Input::Get();
+    if (input.WasKeyPressed(Key::Q) && !_zones.empty()) {
+        InspectFirstZone();
+    } else if (input.WasKeyPressed(Key::Space)) {
+        MeasureBounds();
+    } else if (input.WasKeyPressed(Key::RightArrow)) {
+        PlaceArrow(_range.max);
+    } else if (input.WasKeyPressed(Key::LeftArrow)) {
+        PlaceArrow(_range.min);
+    } else if (input.WasKeyPressed(Key::DownArrow)) {
+        Activate();
+    }
+}
+
+void CoinsMultipliersView::InspectFirstZone() {
+    const Engine::Rect zone = Engine::RectTransform::Of(_zones.front()->GetObject()).ScreenRect();
+    Vec3 position = _arrow->Position();
+    position.x = zone.min.x;
+    _arrow->SetPosition(position);
+    Engine::Log::Info(Engine::Format(
+        "\n\n\n\nArrow: {0}\nzone pos: {1}\nzone widht: {2}\nzone left: {3}\nzone right: {4}",
+        position.x, zone.Center().x, zone.Size().x, zone.min.x, zone.max.x));
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text/text.h"
 #include "engine/core/curve.h"
+#include "foundation/utilities/ranges.h"
 
 namespace Game {
 
@@ -42,7 +43,11 @@ public:
     void Update() override;
 
 private:
-    void PlaceArrow();
+    void MeasureBounds();
+    void FollowSweep();
+    void PlaceArrow(float localX);
+    void ReadDeveloperKeys();
+    void InspectFirstZone();
 
     float _moveDuration = 1.0f;  ///< Seconds of game time from one end to the other.
     Engine::Curve _ease = Engine::Ease::Linear;
@@ -52,6 +57,7 @@ private:
     Engine::Handle<Engine::Transform> _canvas;          ///< Has the scale of the zones.
 
     std::vector<Engine::Handle<MultiplierZonePart>> _zones;
+    FloatRange _range;  ///< Of the arrow's local x.
     int _reward = 1;
     float _sweep = 0.0f;  ///< From 0 to 1 on the way right, and on to 2 on the way back.
     bool _isMoving = false;
