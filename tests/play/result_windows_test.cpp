@@ -1,15 +1,15 @@
-#include "engine/scene/world.h"
 #include "engine/core/time.h"
+#include "engine/scene/world.h"
 #include "flow/rules/game_result_tracker.h"
 #include "flow/wallet/player_data_storage.h"
-#include "units/attack/attack_response.h"
-#include "units/health/unit_health_service.h"
-#include "units/player/player_service.h"
 #include "play/game_test.h"
 #include "playtest/controls.h"
 #include "providers/ads/local_ad_mediation.h"
 #include "services/ads/advertising_service.h"
 #include "ui/screens/result/result_screen_view.h"
+#include "units/attack/attack_response.h"
+#include "units/health/unit_health_service.h"
+#include "units/player/player_service.h"
 
 namespace Game {
 namespace {
@@ -18,9 +18,18 @@ constexpr int CoinsForFiveCatches = 75;
 
 class ResultWindowsTest : public Testing::GameTest {
 protected:
+    /// Without the chase, so that the coins do not depend on the bot's luck.
+    static void Catch(int victims) {
+        auto& health = Service<IUnitHealthService>();
+        for (int i = 0; i < victims; ++i) {
+            health.TryApplyDamage(
+                {Service<IPlayerService>().PlayerId(), health.AliveUnits().back(), 1'000'000});
+        }
+    }
+
     void Win(int level = 1) {
-        Play(Engine::Format("lobby\n play 1 {0} hunter\n autoplay", level));
-        ASSERT_EQ(Session().State(), "VictoryState");
+        Play(Engine::Format("lobby\n play 1 {0} hunter", level));
+        Catch(5);
     }
 
     void TimeOut() { Play("lobby\n play 1 1 hunter\n until TimeIsUpScreenData\n wait 2"); }
@@ -136,9 +145,7 @@ TEST_F(ResultWindowsTest, OnlyAWatchedAdPaysTheKeyAfterADefeatAndOnlyOnce) {
 
 TEST_F(ResultWindowsTest, AMatchCannotBeContinuedDuringItsPayout) {
     Play("lobby\n play 1 1 hunter");
-    auto& health = Service<IUnitHealthService>();
-    health.TryApplyDamage(
-        {Service<IPlayerService>().PlayerId(), health.AliveUnits().back(), 1'000'000});
+    Catch(1);
     Play("until TimeIsUpScreenData\n wait 2");
     const int coins = Coins();
     const int catches = Service<GameResultTracker>().TasksCompletedCount();

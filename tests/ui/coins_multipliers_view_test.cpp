@@ -10,7 +10,8 @@ using CoinsMultipliersViewTest = Testing::EngineTest;
 
 TEST_F(CoinsMultipliersViewTest, TheArrowSweepsEveryZoneAndNeverFallsBetweenTwo) {
     Engine::TypeTable::Get().Add<CoinsMultipliersView, MultiplierZonePart>();
-    Engine::SceneObject& screen = Spawn(R"({"template": "templates/ui/kit/screen.json", "children": [
+    Engine::SceneObject& screen =
+        Spawn(R"({"template": "templates/ui/kit/screen.json", "children": [
         {"template": "templates/ui/results/multipliers.json"},
         {"name": "Offer", "children": [{"template": "templates/ui/kit/label.json"}]}]})");
     auto& bar = *screen.GetComponentInChildren<CoinsMultipliersView>();

@@ -59,7 +59,7 @@ private:
     LayerMask _obstacles;   ///< It stays on the follow target's side of these.
     Aim _aim = Aim::LookAt;
     Handle<Transform> _lookAt;
-    Vec3 _lookOffset;  ///< In world space.
+    Vec3 _lookOffset;   ///< In world space.
     float _pan = 0.0f;  ///< Degrees that it looks to the right of the look-at target.
     float _aimDamping = 0.0f;
 
