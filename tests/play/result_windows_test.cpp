@@ -130,7 +130,7 @@ TEST_F(ResultWindowsTest, OnlyAWatchedAdPaysTheKeyAfterADefeatAndOnlyOnce) {
 
     // Without ads a reward comes at once, so a second would fit in before the lobby.
     Service<IAdvertisingService>().ToggleAllAdsEnabled(false);
-    HammerButtons();
+    Play("tap rewardButton\n wait 0.1\n tap rewardButton");
     Play("until LobbyState 1\n wait 2");
     EXPECT_EQ(Keys(), keys + 1);
 
