@@ -1,6 +1,7 @@
 #include "foundation/foundation_types.h"
 
 #include "engine/scene/type_table.h"
+#include "foundation/actions/action_trigger.h"
 #include "foundation/animation/animator_event_receiver.h"
 #include "foundation/animation/hide_after_animation.h"
 #include "foundation/assets/asset_group_collection.h"
@@ -25,6 +26,7 @@ void RegisterFoundationTypes(Engine::TypeTable& types) {
     types.Add<PoolManager, PoolObject, PoolEffect, PoolAnimation>();
     types.Add<AssetGroupCollection, PreloadResourcesConfig, SceneCollection,
               ScriptableGameObjectPoolConfig>();
+    types.Add<ActionTrigger>();
 }
 
 }  // namespace Game

@@ -7,6 +7,9 @@
 #include "foundation/pools/game_object_pools_service.h"
 #include "foundation/scene_pool/pool_manager.h"
 #include "gameplay/consumables/consumable.h"
+#include "gameplay/effects/explosion.h"
+#include "gameplay/effects/manual_explosion.h"
+#include "gameplay/effects/slow_motion.h"
 #include "gameplay/feedback/camera_shake.h"
 #include "gameplay/feedback/effect.h"
 #include "gameplay/feedback/effect_feedback.h"
@@ -54,6 +57,10 @@ void RegisterGameplayTypes(Engine::TypeTable& types) {
               FreezingPowerUp, PowerUpPoint>();
     types.Add<Portal, PortalCamera, PortalsTransitionTest>();
     types.Add<TutorialController, TutorialPanel, TutorialVictim, UnlockNewChapterTutorialPanel>();
+    types
+        .Add<Shatter, ShattersCreator, Explosion, ExplosionController, AreaPicker, ShatterPicker>();
+    types.Add<ManualExplosion, ShatterManualExplosion, ShatterExplosion, TestExplosion>();
+    types.Add<SlowMotionAnimation, SlowMotionController>();
 }
 
 }  // namespace Game

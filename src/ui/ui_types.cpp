@@ -1,6 +1,8 @@
 #include "ui/ui_types.h"
 
 #include "engine/scene/type_table.h"
+#include "ui/anchoring/entities_indicator_finder.h"
+#include "ui/anchoring/snap_ui_to_world.h"
 #include "ui/arrows/arrows_widget_view.h"
 #include "ui/controls/ads_button.h"
 #include "ui/controls/button.h"
@@ -11,9 +13,12 @@
 #include "ui/counters/counter.h"
 #include "ui/counters/counter_view.h"
 #include "ui/counters/standalone_counter_view.h"
+#include "ui/developer/developer_types.h"
 #include "ui/feedback/availability_indicator.h"
 #include "ui/framework/screen_pool_config.h"
 #include "ui/framework/screen_view.h"
+#include "ui/hints/hand_movers.h"
+#include "ui/hints/tutorial_hand.h"
 #include "ui/hud/cannon_aim.h"
 #include "ui/hud/headshots_view.h"
 #include "ui/hud/joystick_view.h"
@@ -30,6 +35,7 @@
 #include "ui/progress/progress_parts_bar.h"
 #include "ui/progress/steps_progression_events_channel.h"
 #include "ui/progress/target_progress_bar.h"
+#include "ui/prototypes/prototype_types.h"
 #include "ui/results/keys_found_view.h"
 #include "ui/screens/daily_reward/daily_reward_screen_view.h"
 #include "ui/screens/daily_reward/daily_rewards_view.h"
@@ -94,6 +100,13 @@ void RegisterUiTypes(Engine::TypeTable& types) {
     types.Add<GameResultRewardView, TasksResultsView, TaskResultItem, KeysFoundView,
               SimpleCounterView, CoinsMultipliersView, MultiplierZonePart>();
     types.Add<StepsProgressionEventsChannel>();
+    types.Add<SnapUiToWorldPoint, SnapUiToWorldPosition, BoundsAnchoredPositionClamp,
+              RadiusAnchoredPositionClamp, EntitiesIndicatorFinder>();
+    types.Add<TutorialHand, TutorialHandAnimator, TutorialHandDragAnimation,
+              TutorialHandClickAnimation, TutorialHandWithButtonClickAnimation,
+              TutorialHandMoveAnimation, LemniscateOfBernoulli>();
+    RegisterDeveloperTypes(types);
+    RegisterPrototypeTypes(types);
 }
 
 }  // namespace Game

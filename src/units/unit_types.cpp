@@ -3,6 +3,13 @@
 #include "engine/scene/type_table.h"
 #include "gameplay/post_processing/post_processor_service.h"
 #include "units/attack/unit_attack_service.h"
+#include "units/characters/character_parts.h"
+#include "units/characters/character_points.h"
+#include "units/characters/joystick_movement_control.h"
+#include "units/characters/painter.h"
+#include "units/finders/cast_finders.h"
+#include "units/finders/in_view_finder.h"
+#include "units/finders/overlap_finders.h"
 #include "units/footprints/footprint.h"
 #include "units/input/rotation_input_view.h"
 #include "units/movement/ai_navigation_component.h"
@@ -33,6 +40,10 @@ void RegisterUnitTypes(Engine::TypeTable& types) {
     types.Add<UnitSoundComponent, HunterSoundComponent, VictimSoundComponent>();
     types.Add<UnitSkinComponent, SkinView, RagdollView, Tongue>();
     types.Add<CameraKillAnimation, Footprint, RagdollController, RotationInputView>();
+    types.Add<Painter, CharacterPoints, AttackHand, Hands, HunterLevelProgression,
+              PowerUpsController, JoystickMovementControl>();
+    types.Add<InRadiusFinder, InViewFinder, RaycastFinder, SphereCastFinder, BoxCastFinder,
+              BoxOverlapFinder, SphereOverlapFinder>();
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "app/installers/analytics_service_installer.h"
 #include "app/installers/audio_installer.h"
 #include "app/installers/data_installer.h"
+#include "app/installers/debug_installer.h"
 #include "app/installers/game_installer.h"
 #include "app/installers/game_settings_installer.h"
 #include "app/installers/gameplay_installer.h"
@@ -31,6 +32,7 @@ void RegisterInstallerTypes(Engine::TypeTable& types) {
     types.Add<StoreInstaller, UIInstaller>();
     types.Add<InputInstaller, PostProcessorInstaller, UnitInstaller>();
     types.Add<UnitBehaviourInstaller>();
+    types.Add<DebugInstaller>();
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "engine/physics/character_controller.h"
 
+#include "engine/core/fixed_step.h"
 #include "engine/core/time.h"
 #include "engine/physics/simulation/capsule_mover.h"
 #include "engine/physics/simulation/physics_world.h"
@@ -35,7 +36,7 @@ void CharacterController::Awake() {
 
 void CharacterController::FixedUpdate() {
     // A wall may turn solid round a character that nobody is moving.
-    if (Use<Clock>().game - _moveTime > Time::FixedDelta * 1.5) {
+    if (Use<Clock>().game - _moveTime > FixedStep::Get().Length() * 1.5) {
         Advance(Vec3::Zero);
     }
 }
@@ -46,7 +47,8 @@ void CharacterController::LateUpdate() {
     }
     const Transform& transform = GetTransform();
     const bool isTeleported = transform.Position() != _moveEnd;
-    const float progress = Clamp01(float(Use<Clock>().game - _moveTime) / Time::FixedDelta);
+    const float progress =
+        Clamp01(float(Use<Clock>().game - _moveTime) / FixedStep::Get().Length());
     const Vec3 lag = isTeleported ? Vec3::Zero : (_moveStart - _moveEnd) * (1.0f - progress);
     _smoothed->SetLocalPosition(_smoothedRest +
                                 transform.LocalToWorld().Inverse().TransformVector(lag));

@@ -4,7 +4,7 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
-#include "engine/core/time.h"
+#include "engine/core/fixed_step.h"
 #include "engine/physics/simulation/body_proxy.h"
 #include "engine/physics/simulation/bullet_math.h"
 
@@ -14,7 +14,7 @@ namespace {
 btVector3 ImpulseOf(Vec3 force, ForceMode mode, float mass) {
     switch (mode) {
         case ForceMode::Force:
-            return ToBullet(force * Time::FixedDelta);
+            return ToBullet(force * FixedStep::Get().Length());
         case ForceMode::VelocityChange:
             return ToBullet(force * mass);
         case ForceMode::Impulse:

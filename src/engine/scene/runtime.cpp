@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/application.h"
+#include "engine/core/fixed_step.h"
 #include "engine/core/random.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/content.h"
@@ -14,7 +15,6 @@ namespace Engine {
 namespace {
 
 constexpr const char* StartCountKey = "engine.start_count";
-constexpr double FixedStep = 0.02;
 
 int CountStart(Preferences& preferences) {
     const int earlier = preferences.GetInt(StartCountKey);
@@ -85,9 +85,10 @@ void Runtime::RunFixedSteps(Clock& clock) {
     constexpr double Tolerance = 1e-9;
     const double frameTime = clock.game;
     const float frameDelta = clock.delta;
-    while (double(_fixedStepCount + 1) * FixedStep <= frameTime + Tolerance) {
-        clock.game = double(++_fixedStepCount) * FixedStep;
-        clock.delta = Time::FixedDelta;
+    FixedStep& step = FixedStep::Get();
+    while (step.TimeOfNext(_fixedStepCount + 1) <= frameTime + Tolerance) {
+        clock.game = step.TimeOfNext(++_fixedStepCount);
+        clock.delta = step.Length();
         _systems.Step(Phase::FixedUpdate);
         _systems.Step(Phase::Physics);
     }

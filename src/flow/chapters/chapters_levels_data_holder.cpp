@@ -107,6 +107,14 @@ void ChaptersLevelsDataHolder::UnlockAll() {
     Save();
 }
 
+void ChaptersLevelsDataHolder::UnlockUpTo(int chapterIndex, int levelIndex) {
+    std::vector<ChapterSaveData>& records = _unlockedChapters.Chapters;
+    records.resize(std::max(records.size(), std::size_t(chapterIndex) + 1));
+    std::vector<LevelSaveData>& reached = records[std::size_t(chapterIndex)].levelSaveData;
+    reached.resize(std::max(reached.size(), std::size_t(levelIndex) + 1));
+    Save();
+}
+
 void ChaptersLevelsDataHolder::SaveCompletedLevel() {
     EditCurrentLevel().state = LevelState::Completed;
     std::vector<LevelSaveData>& reached = EditCurrentChapter().levelSaveData;

@@ -62,6 +62,8 @@ public:
     void UnlockChapter(int chapterIndex);
     /// Opens every level of every chapter, and forgets their keys.
     void UnlockAll();
+    /// Opens that level, those before it in its chapter, and the chapters before that.
+    void UnlockUpTo(int chapterIndex, int levelIndex);
     /// Completes the current level and opens the one after it.
     void SaveCompletedLevel();
     /// Selects the chapter's next level, if there is one.

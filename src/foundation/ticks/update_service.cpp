@@ -1,11 +1,12 @@
 #include "foundation/ticks/update_service.h"
 
+#include "engine/core/fixed_step.h"
 #include "engine/core/time.h"
 
 namespace Game {
 
 void UpdateService::FixedUpdate() {
-    OnFixedUpdate(Engine::Time::FixedDelta);
+    OnFixedUpdate(Engine::FixedStep::Get().Length());
 }
 
 void UpdateService::Update() {

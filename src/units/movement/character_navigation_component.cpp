@@ -1,6 +1,6 @@
 #include "units/movement/character_navigation_component.h"
 
-#include "engine/core/time.h"
+#include "engine/core/fixed_step.h"
 #include "engine/physics/character_controller.h"
 
 namespace Game {
@@ -29,8 +29,8 @@ void CharacterNavigationComponent::SetRotation(Quat value) {
 
 void CharacterNavigationComponent::MoveTo(Vec3 value) {
     _lastPosition = _controller->GetTransform().Position();
-    _controller->Move(value * Engine::Time::FixedDelta);
-    _controller->Move(-Vec3::Up * GRAVITY_POWER * Engine::Time::FixedDelta);
+    _controller->Move(value * Engine::FixedStep::Get().Length());
+    _controller->Move(-Vec3::Up * GRAVITY_POWER * Engine::FixedStep::Get().Length());
 }
 
 }  // namespace Game

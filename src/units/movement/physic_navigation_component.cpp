@@ -1,6 +1,6 @@
 #include "units/movement/physic_navigation_component.h"
 
-#include "engine/core/time.h"
+#include "engine/core/fixed_step.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 
@@ -39,7 +39,7 @@ void PhysicNavigationComponent::MoveTo(Vec3 value) {
     _lastPosition = _rigidbody->Position();
     const Vec3 velocity =
         GetProject(Engine::ClampLength(value, 1.0f)) * Speed() - Vec3::Up * GRAVITY_POWER;
-    _rigidbody->MovePosition(_lastPosition + velocity * Engine::Time::FixedDelta);
+    _rigidbody->MovePosition(_lastPosition + velocity * Engine::FixedStep::Get().Length());
 }
 
 void PhysicNavigationComponent::StopMove() {

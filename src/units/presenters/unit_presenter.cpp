@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/fixed_step.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/scene/tweens.h"
 #include "flow/audio/audio_controller.h"
 #include "foundation/animation/animator_commands.h"
@@ -99,7 +99,7 @@ void UnitPresenter::SetRotation(Quat value) {
 
 void UnitPresenter::RotateTo(Vec2 target) {
     const UnitStatConfig& stats = *_config.StatConfig;
-    const float delta = stats.RotationSpeed * Engine::Time::FixedDelta;
+    const float delta = stats.RotationSpeed * Engine::FixedStep::Get().Length();
     Engine::Transform& body = View().GetTransform();
     RotationController::RotateBody(body, target.x, delta);
 

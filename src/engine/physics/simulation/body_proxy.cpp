@@ -5,7 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/core/time.h"
+#include "engine/core/fixed_step.h"
 #include "engine/physics/ragdoll_bone.h"
 #include "engine/physics/simulation/bullet_math.h"
 #include "engine/physics/simulation/physics_world.h"
@@ -149,7 +149,8 @@ void BodyProxy::BeginStep() {
     _previous = SimulatedPose();
     if (_requestedMove != Vec3::Zero) {
         _velocityBeforeMove = FromBullet(_body->getLinearVelocity());
-        _body->setLinearVelocity(ToBullet(_velocityBeforeMove + _requestedMove / Time::FixedDelta));
+        _body->setLinearVelocity(
+            ToBullet(_velocityBeforeMove + _requestedMove / FixedStep::Get().Length()));
     }
 }
 

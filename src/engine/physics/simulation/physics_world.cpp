@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/fixed_step.h"
 #include "engine/core/time.h"
 #include "engine/physics/simulation/body_proxy.h"
 #include "engine/physics/simulation/bullet_math.h"
@@ -115,7 +116,7 @@ void PhysicsWorld::Step(Phase phase) {
         Simulate();
         _triggers.Update(*this);
     } else if (phase == Phase::Update && _isMoving) {
-        ShowBodies(Clamp01(float(Use<Clock>().game - _stepTime) / Time::FixedDelta));
+        ShowBodies(Clamp01(float(Use<Clock>().game - _stepTime) / FixedStep::Get().Length()));
     }
 }
 
@@ -186,7 +187,7 @@ void PhysicsWorld::Simulate() {
     }
     RefreshColliders();
     for (int i = 0; i < Substeps; ++i) {
-        _bullet->world.stepSimulation(Time::FixedDelta / Substeps, 0);
+        _bullet->world.stepSimulation(FixedStep::Get().Length() / Substeps, 0);
     }
     for (BodyProxy* body : _bodies) {
         body->EndStep();
