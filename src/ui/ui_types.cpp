@@ -82,7 +82,7 @@ void RegisterUiTypes(Engine::TypeTable& types) {
               CannonAim>();
     types.Add<ArrowsWidgetView, ClosestTargetIndicatorView, ClosestHunterTargetIndicatorView,
               ViewportScreenPositionFinder>();
-    types.Add<CounterView, PlayerCountItem, Counter, CounterEventChannel>();
+    types.Add<CounterView, PlayerCountItem, Counter, CounterEventChannel, CounterPresenter>();
     types.AddAs<Standalone::ConsumableCounterView>("StandaloneCounterView");
     types.Add<AnimatedTweenText, PerfectAnimatedText, PerfectScaleAnimation>();
     types.AddAs<Pooled::AnimatedText>("PooledAnimatedText");
@@ -93,7 +93,6 @@ void RegisterUiTypes(Engine::TypeTable& types) {
     types.Add<LobbyScreenView, LobbyLockedPanelView, ItemsScrollView, LevelPresentationView,
               LevelsPolaroidsView, KeysToUnlock, LockUnlockItemView, AvailabilityIndicator>();
     types.AddAs<Lobby::AnimatedText>("LobbyAnimatedText");
-    types.Add<CountdownTimer, CountdownTimerView>();
     types.Add<PowerUpView, PowerUpTimer, GameplaySelectPowerUpsView, SelectPowerUpButton,
               PurchasePowerUpButton>();
     types.Add<VictoryScreenView, DefeatScreenView, TimeIsUpScreenView, UnlockSkinScreenView>();

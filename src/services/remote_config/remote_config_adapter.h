@@ -20,6 +20,12 @@ struct AdapterInitInfo {
     std::string exception;  ///< The error's message, if there was one.
 };
 
+/// How the attempts to start all adapters went.
+struct ServiceInitInfo {
+    std::vector<AdapterInitInfo> adapterInitInfos;
+    int adapterInitsCount = 0;
+};
+
 /// One source of remote records.
 class IRemoteConfigAdapter {
 public:

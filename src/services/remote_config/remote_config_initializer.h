@@ -17,6 +17,8 @@ public:
 
     void SetDefaultConfigs(RemoteConfigService& service) const;
     void PreloadConfigs(RemoteConfigService& service) const;
+    /// Every record goes by the name of its class, so there is no alias to set.
+    void SetConfigAlias(RemoteConfigService&) const {}
 
 private:
     Engine::Asset<GadsmeDefaultConfig> _gadsmeDefaultConfig;

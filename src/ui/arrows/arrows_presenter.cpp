@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gameplay/repair/repair_item_service.h"
+
 namespace Game {
 
 void ArrowsPresenter::SetItems(const std::vector<RepairItemId>& collection) {
@@ -12,12 +14,27 @@ void ArrowsPresenter::SetItems(const std::vector<RepairItemId>& collection) {
     }
 }
 
+Vec2 ArrowsPresenter::GetItemArrowPosition(RepairItemId item) const {
+    const ClosestTargetIndicatorView* arrow = ItemArrow(item);
+    return arrow ? arrow->Position() : Vec2{};
+}
+
+void ArrowsPresenter::SetItemPlaceData(RepairItemId item, const DirectionArrowPlaceData& placeData,
+                                       const std::string& distance) const {
+    if (ClosestTargetIndicatorView* arrow = ItemArrow(item)) {
+        arrow->UpdateView(placeData, distance, _repairItemService.GetItemTask(item));
+    }
+}
+
 ClosestTargetIndicatorView* ArrowsPresenter::ItemArrow(RepairItemId item) const {
     const auto found = _arrowIndexMap.find(item);
     return found == _arrowIndexMap.end() ? nullptr : View().RepairItemArrows()[found->second].Get();
 }
 
 void ArrowsPresenter::HideAll() const {
+    if (const ClosestTargetIndicatorView* spare = View().SingleArrow()) {
+        spare->GetObject().SetActive(false);
+    }
     HideDoorArrow();
     HideHunterArrow();
     for (const auto& arrow : View().RepairItemArrows()) {

@@ -12,18 +12,22 @@ public:
     void Describe(Engine::Fields& fields) override {
         fields.Required("doorArrow", _doorArrow);
         fields.Required("hunterArrow", _hunterArrow);
+        fields("singleArrow", _singleArrow);
         fields("repairItemArrows", _repairItemArrows);
     }
 
     /// To the exit for a victim, and to whoever has the key for a hunter.
     ClosestTargetIndicatorView& DoorArrow() const { return *_doorArrow; }
     ClosestHunterTargetIndicatorView& HunterArrow() const { return *_hunterArrow; }
+    /// A spare one, which is kept hidden. Null if there is none.
+    ClosestTargetIndicatorView* SingleArrow() const { return _singleArrow.Get(); }
     const std::vector<Engine::Handle<ClosestTargetIndicatorView>>& RepairItemArrows() const {
         return _repairItemArrows;
     }
 
 private:
     Engine::Handle<ClosestTargetIndicatorView> _doorArrow;
+    Engine::Handle<ClosestTargetIndicatorView> _singleArrow;
     Engine::Handle<ClosestHunterTargetIndicatorView> _hunterArrow;
     std::vector<Engine::Handle<ClosestTargetIndicatorView>> _repairItemArrows;
 };

@@ -15,6 +15,7 @@ void ClosestTargetIndicatorView::Describe(Engine::Fields& fields) {
 void ClosestTargetIndicatorView::UpdateView(const DirectionArrowPlaceData& place,
                                             const std::string& distance,
                                             const std::string& description) {
+    _prevPos = place.Position;
     Place(place);
     GetTransform().SetRotation(RotationAlong(place.Direction));
     for (const auto& part : _upright) {

@@ -18,6 +18,10 @@ public:
                             const std::string& description);
     /// Its pixel on the screen.
     Vec2 Position() const { return GetTransform().Position().XY(); }
+    /// Where it was last placed; zero once it has been hidden.
+    Vec3 PrevPos() const { return _prevPos; }
+
+    void OnDisable() override { _prevPos = Vec3::Zero; }
 
 protected:
     /// Moves it there and shows the look that fits.
@@ -30,6 +34,7 @@ private:
     Engine::Handle<Engine::Text> _distanceText;
     Engine::Handle<Engine::Text> _descriptionText;
     std::vector<Engine::Handle<Engine::Transform>> _upright;  ///< Go round with it, but stay level.
+    Vec3 _prevPos;
 };
 
 /// The hunter's portrait, with arrows that turn round it.

@@ -44,7 +44,7 @@ void ArrowsService::SetHunter(UnitId hunterId, Engine::Asset<Engine::Sprite> ico
     _hunterIcon = std::move(icon);
     if (HasEnemyHunter()) {
         for (const auto& presenter : Presenters()) {
-            presenter->HunterArrow().SetIcon(_hunterIcon);
+            presenter->SetHunterIcon(_hunterIcon);
         }
     }
 }
@@ -52,7 +52,11 @@ void ArrowsService::SetHunter(UnitId hunterId, Engine::Asset<Engine::Sprite> ico
 void ArrowsService::SetVictimWithKey(UnitId value) {
     _victimWithKey = value;
     for (const auto& presenter : Presenters()) {
-        presenter->DoorArrow().GetObject().SetActive(value != UnitId::None);
+        if (value != UnitId::None) {
+            presenter->ShowDoorArrow();
+        } else {
+            presenter->HideDoorArrow();
+        }
     }
 }
 
@@ -80,9 +84,9 @@ void ArrowsService::HideArrows() {
 }
 
 std::shared_ptr<ArrowsPresenter> ArrowsService::CreatePresenter(ArrowsWidgetView& view) {
-    auto presenter = std::make_shared<ArrowsPresenter>(view);
+    auto presenter = std::make_shared<ArrowsPresenter>(view, _services.repairItems);
     presenter->SetItems(_items);
-    presenter->HunterArrow().SetIcon(_hunterIcon);
+    presenter->SetHunterIcon(_hunterIcon);
     return presenter;
 }
 
@@ -110,16 +114,15 @@ void ArrowsService::LateUpdate() {
 
 void ArrowsService::UpdateVictimArrows(const ArrowsPresenter& presenter) {
     for (const RepairItemId item : _items) {
-        if (ClosestTargetIndicatorView* arrow = presenter.ItemArrow(item)) {
-            PointAtItem(*arrow, item);
-        }
+        ItemArrowLateUpdate(presenter, item);
     }
     if (_hasDoor &&
         (presenter.DoorArrowIsVisible() || _services.keys.HasKey(_services.player.PlayerId()))) {
-        PointAtItem(presenter.DoorArrow(), _door);
+        DoorArrowLateUpdate(presenter, _services.repairItems.GetUiPoint(_door),
+                            _services.repairItems.GetItemTask(_door));
     }
-    if (CanDrawHunterArrow(presenter.HunterArrow().RaycastMask())) {
-        PointAt(presenter.HunterArrow(), _services.navigation.GetPosition(_hunterId), {});
+    if (CanDrawHunterArrow(presenter.GetHunterMask())) {
+        HunterArrowLateUpdate(presenter);
     } else {
         presenter.HideHunterArrow();
     }
@@ -127,26 +130,43 @@ void ArrowsService::UpdateVictimArrows(const ArrowsPresenter& presenter) {
 
 void ArrowsService::UpdateKeyCarrierArrow(const ArrowsPresenter& presenter) {
     if (_victimWithKey != UnitId::None && _services.health.IsAlive(_victimWithKey)) {
-        PointAt(presenter.DoorArrow(), _services.navigation.GetPosition(_victimWithKey),
-                KEY_TASK_DESCRIPTION);
+        DoorArrowLateUpdate(presenter, _services.navigation.GetPosition(_victimWithKey),
+                            KEY_TASK_DESCRIPTION);
     }
 }
 
-void ArrowsService::PointAtItem(ClosestTargetIndicatorView& arrow, RepairItemId item) {
-    PointAt(arrow, _services.repairItems.GetUiPoint(item), _services.repairItems.GetItemTask(item));
+void ArrowsService::ItemArrowLateUpdate(const ArrowsPresenter& presenter, RepairItemId item) {
+    const Vec3 target = _services.repairItems.GetUiPoint(item);
+    const auto placeData = GetPlaceData(target, presenter.GetItemArrowPosition(item));
+    presenter.ShowItemArrow(item);
+    presenter.SetItemPlaceData(item, placeData, GetFormattedDistance(target));
 }
 
-void ArrowsService::PointAt(ClosestTargetIndicatorView& arrow, Vec3 target,
-                            const std::string& description) {
-    const Vec3 mark = target.WithY(UI_POINT_OFFSET);
-    const Vec3 player = PlayerPosition();
-    const float distance =
-        std::max((Engine::Distance(player, mark) - MAGNITUDE_OFFSET) * MAGNITUDE_MULTIPLIER, 0.0f);
-    const Vec2 previous = arrow.Position();
-    arrow.GetObject().SetActive(true);
-    arrow.UpdateView(_services.positionFinder.GetPlaceData(
-                         {player, PlayerForward(), mark, {previous.x, previous.y, 0.0f}}),
-                     Engine::Format(DISTANCE_FORMAT, distance), description);
+void ArrowsService::DoorArrowLateUpdate(const ArrowsPresenter& presenter, Vec3 target,
+                                        const std::string& task) {
+    const auto placeData = GetPlaceData(target, presenter.GetDoorArrowPosition());
+    presenter.ShowDoorArrow();
+    presenter.SetDoorPlaceData(placeData, GetFormattedDistance(target), task);
+}
+
+void ArrowsService::HunterArrowLateUpdate(const ArrowsPresenter& presenter) {
+    const Vec3 target = _services.navigation.GetPosition(_hunterId);
+    const auto placeData = GetPlaceData(target, presenter.GetHunterArrowPosition());
+    presenter.ShowHunterArrow();
+    presenter.SetHunterPlaceData(placeData, GetFormattedDistance(target));
+}
+
+DirectionArrowPlaceData ArrowsService::GetPlaceData(Vec3 target, Vec2 previousPosition) {
+    return _services.positionFinder.GetPlaceData({PlayerPosition(),
+                                                  PlayerForward(),
+                                                  target.WithY(UI_POINT_OFFSET),
+                                                  {previousPosition.x, previousPosition.y, 0.0f}});
+}
+
+std::string ArrowsService::GetFormattedDistance(Vec3 target) const {
+    const float distance = Engine::Distance(PlayerPosition(), target.WithY(UI_POINT_OFFSET));
+    return Engine::Format(DISTANCE_FORMAT,
+                          std::max((distance - MAGNITUDE_OFFSET) * MAGNITUDE_MULTIPLIER, 0.0f));
 }
 
 bool ArrowsService::CanDrawHunterArrow(Engine::LayerMask hunterMask) const {

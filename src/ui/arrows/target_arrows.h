@@ -62,8 +62,12 @@ private:
     void LateUpdate();
     void UpdateVictimArrows(const ArrowsPresenter& presenter);
     void UpdateKeyCarrierArrow(const ArrowsPresenter& presenter);
-    void PointAtItem(ClosestTargetIndicatorView& arrow, RepairItemId item);
-    void PointAt(ClosestTargetIndicatorView& arrow, Vec3 target, const std::string& description);
+    void ItemArrowLateUpdate(const ArrowsPresenter& presenter, RepairItemId item);
+    void DoorArrowLateUpdate(const ArrowsPresenter& presenter, Vec3 target,
+                             const std::string& task);
+    void HunterArrowLateUpdate(const ArrowsPresenter& presenter);
+    DirectionArrowPlaceData GetPlaceData(Vec3 target, Vec2 previousPosition);
+    std::string GetFormattedDistance(Vec3 target) const;
 
     bool HasEnemyHunter() const { return _services.hunters.IsHunter(_hunterId); }
     /// False while the player faces the hunter with nothing in between.

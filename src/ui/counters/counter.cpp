@@ -22,4 +22,10 @@ Engine::Task Counter::WaitFinish(float seconds, Engine::CancellationToken token)
     OnFinished(*this);
 }
 
+void CounterPresenter::Describe(Engine::Fields& fields) {
+    fields("animate", _animate);
+    fields("view", _view);
+    fields("eventChannel", _eventChannel);
+}
+
 }  // namespace Game

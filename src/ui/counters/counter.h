@@ -32,4 +32,17 @@ public:
     Engine::Signal<int> ValueChanged;
 };
 
+/// Ties a counter's view to its channel in content. The view has no number, so none is shown.
+class CounterPresenter final : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void UpdateView(int /*count*/) {}
+
+private:
+    bool _animate = false;
+    Engine::Handle<CounterView> _view;
+    Engine::Asset<CounterEventChannel> _eventChannel;
+};
+
 }  // namespace Game

@@ -18,6 +18,9 @@ public:
     void UpdateTaptic(bool active) { _vibrationButtonInfo.Show(active); }
     /// Shut, with both buttons hidden.
     void ToMenu();
+    /// It looks the same during a match, and its buttons are never locked.
+    void ToGame() {}
+    void ActivateButtons(bool /*activate*/) {}
 
 private:
     struct ButtonInfo {

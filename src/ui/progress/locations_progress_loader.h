@@ -12,9 +12,12 @@ public:
     void Describe(Engine::Fields& fields) override { fields("bar", _bar); }
 
     /// A record of the place in the location, without pictures or steps.
-    static LocationProgressInfo Create(const LevelsSet&, const LevelsSet&, int currentLevelIndex) {
-        return {.CurrentIndex = currentLevelIndex};
+    static LocationProgressInfo Create(const LevelsSet& currentSet, const LevelsSet&,
+                                       int currentLevelIndex) {
+        return {.Steps = CreateSteps(currentSet), .CurrentIndex = currentLevelIndex};
     }
+    /// A set of levels says nothing of steps, so there are none.
+    static std::vector<LevelType> CreateSteps(const LevelsSet&) { return {}; }
 
     bool IsLoaded() const { return _info.has_value(); }
     void Load(const LocationProgressInfo& info) { _bar->Load(_info.emplace(info)); }

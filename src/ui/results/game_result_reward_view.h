@@ -21,6 +21,17 @@ struct GameResultRewardComponents {
     void SetActive(bool isActive) const;
 };
 
+/// The keys that were found lying in the level.
+struct PickKeysComponents {
+    Engine::Handle<Engine::SceneObject> container;
+    std::vector<Engine::Handle<LockUnlockItemView>> additionalRewardKeys;
+
+    void Describe(Engine::Fields& fields) {
+        fields("container", container);
+        fields("additionalRewardKeys", additionalRewardKeys);
+    }
+};
+
 /// What a match has earned: its tasks, its coins, the level's key and the way to the next skin.
 class GameResultRewardView final : public Engine::Component {
 public:

@@ -18,6 +18,8 @@ void TextTimerPresenter::OnEnable() {
     _subscriptions.Add(_timer->Activated.Subscribe(this, &TextTimerPresenter::ActivatedHandler));
     _subscriptions.Add(_timer->Tick.Subscribe(this, &TextTimerPresenter::TickHandler));
     _subscriptions.Add(_timer->Finished.Subscribe(this, &TextTimerPresenter::FinishedHandler));
+    _subscriptions.Add(
+        _timer->Deactivated.Subscribe(this, [this] { _view->GetObject().SetActive(false); }));
 }
 
 void TextTimerPresenter::ActivatedHandler() {

@@ -18,6 +18,7 @@ public:
     Engine::Signal<int> Activated;
     Engine::Signal<int> Tick;
     Engine::Signal<> Finished;
+    Engine::Signal<> Deactivated;  ///< For whoever stops it to raise; the timer never does.
 
 private:
     Engine::Task CountDown(Engine::CancellationToken token);

@@ -7,7 +7,7 @@ void HapticClickView::Describe(Engine::Fields& fields) {
     fields("button", _button);
 }
 
-void HapticClickView::Awake() {
+void HapticClickView::Construct() {
     Engine::PlainButton& button =
         _button ? *_button : GetObject().RequireComponent<Engine::PlainButton>();
     button.OnClick.Subscribe(this, [this] { OnClicked(_type); });

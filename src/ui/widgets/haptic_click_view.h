@@ -10,7 +10,9 @@ namespace Game {
 class HapticClickView final : public WidgetView {
 public:
     void Describe(Engine::Fields& fields) override;
-    void Awake() override;
+    /// Listens before any screen can, also while it has never been shown: a screen's own handler
+    /// may close the screen, and that ends the vibration.
+    void Construct();
 
     Engine::Signal<Engine::HapticPreset> OnClicked;
 

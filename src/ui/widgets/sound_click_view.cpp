@@ -6,7 +6,7 @@
 
 namespace Game {
 
-void ButtonSoundClickView::Awake() {
+void ButtonSoundClickView::Construct() {
     Engine::PlainButton& button =
         _button ? *_button : GetObject().RequireComponent<Engine::PlainButton>();
     button.OnClick.Subscribe(this, [this] { OnClicked(); });

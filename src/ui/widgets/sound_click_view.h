@@ -15,7 +15,9 @@ public:
 class ButtonSoundClickView final : public SoundClickView {
 public:
     void Describe(Engine::Fields& fields) override { fields("button", _button); }
-    void Awake() override;
+    /// Listens before any screen can, also while it has never been shown: a screen's own handler
+    /// may close the screen, and that ends the sound.
+    void Construct();
 
 private:
     Engine::Handle<Engine::PlainButton> _button;

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_system.h"
 #include "engine/canvas/canvas_group.h"
 #include "ui/menu_test.h"
 #include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_presenter.h"
@@ -102,7 +103,10 @@ TEST_F(MenuDialogsTest, TheTutorialUnlocksTheChapterOnlyIfTheKeysSuffice) {
         Open(TutorialScreenData());
         TapOn("NextChapter");
         EXPECT_EQ(chapters.CurrentChapterIndex(), 1);
-        TapOn("Unlock");
+        RunSeconds(1.0);
+        const std::size_t sounds = Engine::AudioSystem::Get().PlayingClips().size();
+        TapOn("Unlock");  // It is first shown long after the dialog has opened, and closes it.
+        EXPECT_GT(Engine::AudioSystem::Get().PlayingClips().size(), sounds);
         EXPECT_FALSE(IsOpen<TutorialScreenData>());
     };
     followTutorial();

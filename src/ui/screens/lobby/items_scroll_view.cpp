@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/canvas/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "flow/haptics/vibrations_service.h"
@@ -57,8 +58,7 @@ void ItemsScrollView::Update() {
     const float reach = (_itemWidth - _distanceBetweenItems) * float(_unlockedItemsCount - 1);
     _content->SetSize({reach + _viewport->Size().x, _content->Size().y});
 
-    if (!Engine::Input::Get().IsPointerHeld() &&
-        std::abs(_scroll->Velocity().x) < _startSpanVelocity) {
+    if (!Engine::Input::Get().IsPointerHeld() && Velocity() < _startSpanVelocity) {
         SnapToCenter();
         Arrange();
     } else {
@@ -86,6 +86,14 @@ void ItemsScrollView::SelectItem(int itemIndex) {
     OnIndexChanged(_selectedItemIndex);
 }
 
+void ItemsScrollView::UpdateVisibleArea() {
+    Engine::RectTransform& area = Engine::RectTransform::Of(GetObject());
+    const Vec2 perPixel{1.0f / Engine::Screen::Get().CanvasScale(), 1.0f};
+    const Vec2 position = area.AnchoredPosition();
+    area.SetSizeDelta(area.SizeDelta() * perPixel);
+    area.SetAnchoredPosition(position * perPixel);
+}
+
 float ItemsScrollView::OffsetOf(const ScrollItem& item) const {
     return item.AnchoredPosition().x + _content->AnchoredPosition().x;
 }
@@ -99,9 +107,8 @@ int ItemsScrollView::Arrange() {
     for (const int index : nearestFirst) {
         const float remoteness = Range::InverseLerp(_distanceRange, distance(index));
         const float scale = _scaleRange.Get(remoteness);
-        Engine::Transform& transform = _items[index]->GetTransform();
-        transform.SetSiblingIndex(0);
-        transform.SetLocalScale({scale, scale, 1.0f});
+        _items[index]->GetTransform().SetSiblingIndex(0);
+        _items[index]->SetScale({scale, scale, 1.0f});
         _items[index]->Fade(_colorValueRange.Get(remoteness));
     }
     return nearestFirst.front();
@@ -126,8 +133,7 @@ void ItemsScrollView::SnapToCenter() {
 void ItemsScrollView::ShowBorder(Engine::Image& border, const ScrollItem& outermost,
                                  float side) const {
     constexpr float FadeInSpeed = 4.0f;
-    const float edge =
-        side * OffsetOf(outermost) + 0.5f * _itemWidth * outermost.GetTransform().LocalScale().x;
+    const float edge = side * OffsetOf(outermost) + 0.5f * _itemWidth * outermost.Scale().x;
     const bool isCutOff = edge > _viewport->Size().x / 2.0f;
     border.GetObject().SetActive(isCutOff);
     border.SetAlpha(isCutOff ? Engine::Clamp01(border.Alpha() + FadeInSpeed * Engine::Time::Delta())

@@ -18,6 +18,8 @@ public:
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
+    Vec3 Scale() const { return GetTransform().LocalScale(); }
+    void SetScale(Vec3 scale) { GetTransform().SetLocalScale(scale); }
     void Fade(float alpha);
 
 private:
@@ -35,11 +37,15 @@ public:
     /// In their authored order, whichever is drawn on top.
     const std::vector<ScrollItem*>& Items() const { return _items; }
     int SelectedItemIndex() const { return _selectedItemIndex; }
+    /// To either side.
+    float Velocity() const { return std::abs(_scroll->Velocity().x); }
 
     /// Lays the items out so that only the first ones can be scrolled to.
     void Refresh(int unlockedItemsCount);
     /// Centres the item at once.
     void SelectItem(int itemIndex);
+    /// Takes the scroll area's left and right margins for pixels, and turns them into canvas units.
+    void UpdateVisibleArea();
 
     Engine::Signal<int> OnIndexChanged;
 

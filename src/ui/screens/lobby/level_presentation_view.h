@@ -9,6 +9,16 @@
 
 namespace Game {
 
+/// Everything on the page of an open chapter.
+struct LoadMenuModel {
+    int CurrentLevelIndex = 0;
+    std::string KeysForNextChapter;
+    std::string Title;
+    std::string Chapter;
+    Engine::Asset<Engine::Sprite> Background;
+    std::vector<LoadMenuLevelModel> Levels;
+};
+
 /// A level's picture in the lobby, with the keys that it holds.
 class LevelPresentationView final : public ScrollItem {
 public:
