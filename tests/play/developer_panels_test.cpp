@@ -6,6 +6,7 @@
 #include "ui/developer/debug_panel.h"
 #include "ui/developer/level_select.h"
 #include "ui/developer/levels_selection.h"
+#include "ui/timers/countdown_timer.h"
 
 namespace Game {
 namespace {
@@ -66,6 +67,18 @@ TEST_F(DeveloperPanelsTest, TheDebugPanelAndTheStepperStartAnyLevel) {
     Play("tap previousButton\ntap loadButton\nuntil SelectBoosterScreenData 20\nwait 5");
     EXPECT_EQ(LoadedScene(), "subway_5");
     Play("expect state == SelectPowerUpState");
+}
+
+TEST_F(DeveloperPanelsTest, AMatchThatIsLeftForAnotherLevelTakesItsTimerWithIt) {
+    Play("play 1 1 hunter");
+    auto& timer = Engine::Services().Resolve<CountdownTimer>("GameplayTimer");
+    bool hasRunOut = false;
+    timer.OnFinished.Subscribe(&timer, [&] { hasRunOut = true; });
+    timer.Activate(2, [](int) { return ""; });
+
+    Add("level_select").RequireComponent<LevelSelect>().Load();
+    Play("until SelectBoosterScreenData 20\nwait 3\nexpect state == SelectPowerUpState");
+    EXPECT_FALSE(hasRunOut);
 }
 
 TEST_F(DeveloperPanelsTest, TheCheatsWorkButTheirPanelDestroysItselfOnWaking) {

@@ -15,9 +15,12 @@ void CheatLevelItem::Describe(Engine::Fields& fields) {
     fields.Required("button", _button);
 }
 
-void CheatLevelItem::Load(int levelNumber, std::function<void()> clickCallback) {
-    _levelNumberText->SetText(std::to_string(levelNumber));
-    _button->OnClick.Subscribe(this, std::move(clickCallback));
+void CheatLevelItem::Load(const LoadCheatLevelItemData& loadData) {
+    _levelNumberText->SetText(std::to_string(loadData.LevelNumber));
+    _button->OnClick.Subscribe(this, [loadData] {
+        loadData.ClickCallback(loadData.LevelNumber - 1, loadData.ChapterIndex,
+                               loadData.LevelIndex);
+    });
     Deselect();
 }
 
@@ -42,9 +45,9 @@ void LevelsSelection::Awake() {
 }
 
 void LevelsSelection::AddItem(int chapterIndex, int levelIndex) {
-    const int itemIndex = int(_items.size());
     CheatLevelItem& item = _levelItem.Instantiate(_container.Get());
-    item.Load(itemIndex + 1, [=, this] { SelectLevel(itemIndex, chapterIndex, levelIndex); });
+    item.Load({int(_items.size()) + 1, chapterIndex, levelIndex,
+               std::bind_front(&LevelsSelection::SelectLevel, this)});
     _items.emplace_back(item);
 }
 

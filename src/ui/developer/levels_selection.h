@@ -11,12 +11,19 @@
 
 namespace Game {
 
+struct LoadCheatLevelItemData {
+    int LevelNumber = 0;  ///< From 1, across the chapters.
+    int ChapterIndex = 0;
+    int LevelIndex = 0;
+    std::function<void(int itemIndex, int chapterIndex, int levelIndex)> ClickCallback;
+};
+
 /// One entry of the picker.
 class CheatLevelItem final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    void Load(int levelNumber, std::function<void()> clickCallback);
+    void Load(const LoadCheatLevelItemData& loadData);
     void Select() { _selectionImage->SetActive(true); }
     void Deselect() { _selectionImage->SetActive(false); }
 

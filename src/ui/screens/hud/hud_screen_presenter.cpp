@@ -79,6 +79,7 @@ void HUDScreenPresenter::OpenInternal() {
 
 void HUDScreenPresenter::CloseInternal() {
     WindowScreenPresenter::CloseInternal();
+    _services->gameplayTimer->Deactivate();  // The match may be left without a result.
     const HUDScreenView& view = View();
     view.RepairView().DeInitialize();
     _services->arrows.Unregister(view.ArrowsView());
