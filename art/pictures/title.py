@@ -31,22 +31,33 @@ def word(p, text, x, y, size, ramp):
         p.fill(ramp)
 
 
+def clock_face(p):
+    """The logo's O: a clock with someone looking out of it."""
+    p.oval(0, 11, 72).fill(AMBER[2], edge=4)
+    p.oval(0, 0, 72).fill(("#fff0a0", "#ffa01e"))
+    p.oval(0, 0, 50).fill(("#0d0826", "#2d2170"), edge=3)
+    for hour in range(12):
+        with p.placed(0, 0, hour * 30):
+            p.path("M0 -59 L0 -65").stroke(AMBER[2], 4)
+    p.path("M-38 -12 L-6 3 C-12 22 -40 16 -38 -12 Z M38 -12 L6 3 C12 22 40 16 38 -12 Z")
+    p.fill(("#ffffff", "#ff5a5a"), soften=1)
+    p.oval(-20, 4, 3, 7).oval(20, 4, 3, 7).fill(INK)
+
+
+def app_icon():
+    p = Picture(176, 176, density=1, oversample=4)
+    with p.placed(88, 82):
+        clock_face(p)
+    p.save("app_icon")
+
+
 def logo():
     p = Picture(720, 360, density=1.6, oversample=2)
     word(p, "AFTER", 138, 142, 132, ("#ffffff", "#c3b2ff", VIOLET[2]))
     word(p, "H", 52, 298, 180, ("#fff0a0", "#ffa01e", AMBER[2]))
     word(p, "URS", 332, 298, 180, ("#fff0a0", "#ffa01e", AMBER[2]))
-    # The O is a clock just past midnight, with someone looking out of it.
     with p.placed(258, 232):
-        p.oval(0, 11, 72).fill(AMBER[2], edge=4)
-        p.oval(0, 0, 72).fill(("#fff0a0", "#ffa01e"))
-        p.oval(0, 0, 50).fill(("#0d0826", "#2d2170"), edge=3)
-        for hour in range(12):
-            with p.placed(0, 0, hour * 30):
-                p.path("M0 -59 L0 -65").stroke(AMBER[2], 4)
-        p.path("M-38 -12 L-6 3 C-12 22 -40 16 -38 -12 Z M38 -12 L6 3 C12 22 40 16 38 -12 Z")
-        p.fill(("#ffffff", "#ff5a5a"), soften=1)
-        p.oval(-20, 4, 3, 7).oval(20, 4, 3, 7).fill(INK)
+        clock_face(p)
     p.path("M86 52 C50 58 42 112 84 124 C100 128 114 122 121 112 C88 116 70 80 86 52 Z")
     p.fill(("#fffbe0", "#ffd45c"), soften=2)
     p.context.set_operator(cairo.OPERATOR_DEST_OVER)
@@ -146,4 +157,5 @@ def backdrop():
 
 
 logo()
+app_icon()
 backdrop()

@@ -37,6 +37,7 @@ A first-person game of hunting and hiding, in public places after closing time.
 
 std::optional<Engine::HostSettings> ReadCommandLine(std::span<const std::string> arguments) {
     Engine::HostSettings settings{.title = "After Hours",
+                                  .icon = "pictures/ui/app_icon.png",
                                   .dataFolder = Engine::UserDataFolder("after-hours")};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];

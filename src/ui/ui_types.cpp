@@ -15,6 +15,7 @@
 #include "ui/counters/standalone_counter_view.h"
 #include "ui/developer/developer_types.h"
 #include "ui/feedback/availability_indicator.h"
+#include "ui/feedback/screen_music.h"
 #include "ui/framework/screen_pool_config.h"
 #include "ui/framework/screen_view.h"
 #include "ui/hints/hand_movers.h"
@@ -22,6 +23,7 @@
 #include "ui/hud/cannon_aim.h"
 #include "ui/hud/headshots_view.h"
 #include "ui/hud/joystick_view.h"
+#include "ui/hud/keyboard_hint.h"
 #include "ui/hud/repair_fill_view.h"
 #include "ui/hud/tasks_view.h"
 #include "ui/panels/notifications_panel.h"
@@ -75,11 +77,11 @@ void RegisterUiTypes(Engine::TypeTable& types) {
               NoConnectionScreenView, NotificationScreenView>();
     types.Add<ShopScreenView, ShopTabsHolder, ShopTabButton, ShopItemsHolder, ShopCurrencyItemView,
               ShopAdsItemView, ShopItemStateView, ShopItemActionHintView>();
-    types.Add<FadeBackground, ViewInteractionBlocker>();
+    types.Add<FadeBackground, ViewInteractionBlocker, ScreenMusic>();
     types.Add<CountdownTimer, CountdownTimerView, Timer, TextTimerPresenter, TextTimerView>();
     types.Add<LoadingScreenView, SelectBoosterScreenView, PrepareGameScreenView, HUDScreenView>();
     types.Add<RepairFillView, TasksView, TaskItem, JoystickView, HeadshotsView, HeadshotText,
-              CannonAim>();
+              CannonAim, KeyboardHint>();
     types.Add<ArrowsWidgetView, ClosestTargetIndicatorView, ClosestHunterTargetIndicatorView,
               ViewportScreenPositionFinder>();
     types.Add<CounterView, PlayerCountItem, Counter, CounterEventChannel, CounterPresenter>();

@@ -119,6 +119,69 @@ def cleaning():
 
 
 @sound()
+def idol():
+    return room(mix(0.4 * foley.squeak([1100, 1600], 0.12),
+                    after(0.1, series(0.09, play(band.chime, "D5 A5 D6"))),
+                    after(0.2, 0.4 * foley.sparkle(0.7))), 1.0, 0.25)
+
+
+@sound()
+def bottles_clink():
+    return room(series(0.07, [foley.tinkle(1300, 2600) for _ in range(7)]), 0.5)
+
+
+@sound()
+def bottles_topple():
+    clatter = scatter(14, 0.8, lambda: foley.knock(between(450, 1100), 0.08))
+    return room(mix(0.4 * foley.whoosh([500, 1400], 0.2), after(0.18, foley.thump(150, 0.12)),
+                    after(0.18, 0.7 * clatter)), 0.6)
+
+
+@sound()
+def cuckoo():
+    call = series(0.2, play(band.flute, "F#5 D5", 0.16))
+    return room(mix(0.5 * series(0.05, [foley.click() for _ in range(3)]),
+                    after(0.15, series(0.6, [call, call]))), 0.6)
+
+
+@sound()
+def toy_giggle():
+    return room(mix(0.5 * _cork(), after(0.08, series(0.1, play(band.music_box, "A5 D6 F#6 D6 A6")))),
+                0.7)
+
+
+@sound()
+def hoop():
+    return room(mix(0.4 * foley.whoosh([400, 1100, 600], 0.45), after(0.5, 0.5 * foley.clang(310, 0.3)),
+                    after(0.55, 0.5 * foley.hiss(2000, 7000, 0.25)),
+                    after(0.7, 0.5 * series(0.08, play(band.chip_blip, "D5 A5 D6", 0.1)))), 0.6)
+
+
+@sound()
+def lantern():
+    return room(mix(0.5 * foley.creak([120, 300], 0.15, 1400), after(0.1, foley.clang(620, 0.4)),
+                    after(0.12, 0.5 * foley.whoosh([300, 900, 500], 0.4))), 0.6)
+
+
+@sound()
+def teddy():
+    return room(mix(0.6 * foley.squeak([700, 1150, 900], 0.22),
+                    after(0.25, series(0.13, play(band.music_box, "D5 F#5 A5")))), 0.6)
+
+
+@sound()
+def wardrobe():
+    return room(mix(0.5 * foley.creak([90, 320], 0.15, 520), after(0.14, foley.knock(110, 0.25)),
+                    after(0.14, foley.thump(70)), after(0.3, 0.4 * foley.click(1500))), 0.7)
+
+
+@sound()
+def burning():
+    return room(mix(foley.whoosh([200, 1100, 400], 1.1, (0, 1, 0.6, 0.3, 0), 1.0),
+                    0.6 * shaped(normal(foley.crackle(1.3)), (0.6, 1, 0.8, 0))), 0.4, 0.12)
+
+
+@sound()
 def slime_pull():
     return room(
         mix(foley.squelch([300, 700, 1700], 0.45), 0.4 * foley.creak([30, 140], 0.4, 420),

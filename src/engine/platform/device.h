@@ -32,6 +32,7 @@ struct Device {
     std::string graphicsName = "unknown";
     int refreshRate = 60;
     float dotsPerInch = 0.0f;
+    bool hasKeyboard = true;
 };
 
 }  // namespace Engine

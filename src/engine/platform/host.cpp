@@ -9,6 +9,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/window.h"
+#include "engine/render/texture.h"
 #include "engine/scene/content.h"
 
 namespace Engine {
@@ -45,6 +46,9 @@ void RunInWindow(const HostSettings& settings, const std::function<void(Runtime&
                      .isOffline = settings.isOffline});
     if (!Content::Get().Exists("project.json")) {
         throw std::runtime_error("The game's content folder was not found above the program.");
+    }
+    if (!settings.icon.empty()) {
+        window.SetIcon(*Texture::Load(settings.icon));
     }
     AudioSystem::Get().SetDevice(AudioDevice::OpenSpeakers());
     Haptics::Get().OpenDevice();

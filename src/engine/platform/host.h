@@ -9,6 +9,7 @@ namespace Engine {
 
 struct HostSettings {
     std::string title;
+    std::string icon;  ///< The path of a picture in the content, if the window is to have one.
     int width = 1280;
     int height = 720;
     std::string dataFolder;

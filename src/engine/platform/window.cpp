@@ -14,6 +14,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/frame_collector.h"
 #include "engine/render/gl/frame_drawer.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 namespace {
@@ -121,6 +122,16 @@ Window::Window(const std::string& title, int width, int height)
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const Texture& picture) {
+    // The surface only borrows the texels, and SDL only reads them.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.Texels().data()),
+                                           picture.Width(), picture.Height(), 32,
+                                           picture.Width() * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(_native->window.get(), surface.get());
+}
 
 void Window::ReadEvents() {
     if (Input::Get().WantsText() != bool(SDL_IsTextInputActive())) {
@@ -250,6 +261,7 @@ void Window::DescribeDisplay() {
         device.refreshRate = mode.refresh_rate;
     }
     SDL_GetDisplayDPI(display, &device.dotsPerInch, nullptr, nullptr);
+    device.hasKeyboard = !SDL_HasScreenKeyboardSupport();
 }
 
 void Window::FollowSize() {

@@ -9,6 +9,8 @@ union SDL_Event;
 
 namespace Engine {
 
+class Texture;
+
 /// The game's window: it shows the picture, and passes fingers, mouse, keys and its own size on to
 /// `Input` and `Screen`.
 class Window {
@@ -16,6 +18,8 @@ public:
     /// Throws, with a sentence for the player, if there is no display or no OpenGL ES 3.
     Window(const std::string& title, int width, int height);
     ~Window();
+
+    void SetIcon(const Texture& picture);
 
     /// Handles all that has happened since the last call. It needs a running game, as `Draw` does.
     void ReadEvents();

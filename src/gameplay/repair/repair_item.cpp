@@ -95,6 +95,9 @@ void RepairItem::ProcessBack(float deltaTime) {
 
 void RepairItem::Finish() {
     Disable();
+    if (const auto& flourish = Config().flourish) {
+        flourish->SetActive(true);
+    }
     OnRepairFinished();
 }
 

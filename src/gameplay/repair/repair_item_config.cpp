@@ -11,6 +11,7 @@ void RepairItemConfig::Describe(Engine::Fields& fields) {
     fields("botPoint", botPoint);
     fields.Required("uiPoint", uiPoint);
     fields.Required("centerPoint", centerPoint);
+    fields("flourish", flourish);
     fields("outlineColor", outlineColor);
     fields("outlineWidth", outlineWidth);
     if (fields.IsReading() && activationDuration <= 0.0f) {

@@ -19,6 +19,8 @@ public:
     Engine::Handle<Engine::Transform> botPoint;
     Engine::Handle<Engine::Transform> uiPoint;
     Engine::Handle<Engine::Transform> centerPoint;
+    /// Shown, with its particles and its sound, once the repair is done. Optional.
+    Engine::Handle<Engine::SceneObject> flourish;
     Color outlineColor = Color::White;
     float outlineWidth = 3.0f;
 };

@@ -19,6 +19,7 @@ public:
     /// The pooled view may still show the arrows of the last match.
     void Initialize() override { HideAll(); }
     void HideAll() const;
+    void SpreadOut() const { View().SpreadOut(); }
 
     /// Items beyond the number of arrows get none, and what is asked for them does nothing.
     void SetItems(const std::vector<RepairItemId>& collection);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/canvas/rect_transform.h"
 #include "ui/arrows/closest_target_indicator_view.h"
 #include "ui/framework/widget_view.h"
 
@@ -9,12 +10,11 @@ namespace Game {
 
 class ArrowsWidgetView final : public WidgetView {
 public:
-    void Describe(Engine::Fields& fields) override {
-        fields.Required("doorArrow", _doorArrow);
-        fields.Required("hunterArrow", _hunterArrow);
-        fields("singleArrow", _singleArrow);
-        fields("repairItemArrows", _repairItemArrows);
-    }
+    void Describe(Engine::Fields& fields) override;
+
+    /// Moves the arrows that have just been placed off each other and off the rest of the HUD. The
+    /// hunter's has the first choice, and the door's the second.
+    void SpreadOut() const;
 
     /// To the exit for a victim, and to whoever has the key for a hunter.
     ClosestTargetIndicatorView& DoorArrow() const { return *_doorArrow; }
@@ -30,6 +30,7 @@ private:
     Engine::Handle<ClosestTargetIndicatorView> _singleArrow;
     Engine::Handle<ClosestHunterTargetIndicatorView> _hunterArrow;
     std::vector<Engine::Handle<ClosestTargetIndicatorView>> _repairItemArrows;
+    std::vector<Engine::Handle<Engine::RectTransform>> _keepClear;
 };
 
 }  // namespace Game

@@ -1,8 +1,19 @@
 #include "ui/arrows/closest_target_indicator_view.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/screen.h"
+#include "engine/core/time.h"
+#include "ui/arrows/free_place.h"
+
 namespace Game {
+namespace {
+
+constexpr float MakeWayRate = 14.0f;  ///< Shares of the remaining way in a second.
+constexpr float Margin = 4.0f;        ///< Canvas units kept free all round.
+
+}  // namespace
 
 void ClosestTargetIndicatorView::Describe(Engine::Fields& fields) {
     fields.Required("inViewTargetArrow", _inViewTargetArrow);
@@ -10,12 +21,12 @@ void ClosestTargetIndicatorView::Describe(Engine::Fields& fields) {
     fields("distanceText", _distanceText);
     fields("descriptionText", _descriptionText);
     fields("upright", _upright);
+    fields("parts", _parts);
 }
 
 void ClosestTargetIndicatorView::UpdateView(const DirectionArrowPlaceData& place,
                                             const std::string& distance,
                                             const std::string& description) {
-    _prevPos = place.Position;
     Place(place);
     GetTransform().SetRotation(RotationAlong(place.Direction));
     for (const auto& part : _upright) {
@@ -25,7 +36,40 @@ void ClosestTargetIndicatorView::UpdateView(const DirectionArrowPlaceData& place
     _descriptionText->SetText(description);
 }
 
+Engine::Rect ClosestTargetIndicatorView::MakeWay(std::span<const Engine::Rect> taken) {
+    const Engine::Rect box = Footprint();
+    _wantedShift = ShiftToFreePlace(box, Engine::Screen::Get().SafeArea(), taken, _wantedShift);
+    _shift = Engine::Lerp(_shift.value_or(_wantedShift), _wantedShift,
+                          Engine::Time::Delta() * MakeWayRate);
+    const Vec2 pixel = _position + *_shift;
+    GetTransform().SetPosition({pixel.x, pixel.y, 0.0f});
+    return {box.min + _wantedShift, box.max + _wantedShift};
+}
+
+void ClosestTargetIndicatorView::OnDisable() {
+    _position = {};
+    _wantedShift = {};
+    _shift.reset();
+}
+
+Engine::Rect ClosestTargetIndicatorView::Footprint() const {
+    Engine::Rect box{_position, _position};
+    const Vec2 back = _position - GetTransform().Position().XY();
+    for (const auto& part : _parts) {
+        if (part->GetObject().IsActiveInHierarchy()) {
+            const Engine::Rect rect = part->ScreenRect();
+            const Vec2 min = rect.min + back;
+            const Vec2 max = rect.max + back;
+            box = {{std::min(box.min.x, min.x), std::min(box.min.y, min.y)},
+                   {std::max(box.max.x, max.x), std::max(box.max.y, max.y)}};
+        }
+    }
+    const float margin = Margin * Engine::Screen::Get().CanvasScale();
+    return {box.min - Vec2{margin, margin}, box.max + Vec2{margin, margin}};
+}
+
 void ClosestTargetIndicatorView::Place(const DirectionArrowPlaceData& place) {
+    _position = place.Position.XY();
     GetTransform().SetPosition({place.Position.x, place.Position.y, 0.0f});
     _inViewTargetArrow->SetActive(place.InView);
     _outOfViewTargetArrow->SetActive(!place.InView);

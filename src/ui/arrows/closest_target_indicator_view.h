@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text/text.h"
 #include "ui/arrows/viewport_screen_position_finder.h"
 
@@ -16,12 +19,13 @@ public:
 
     virtual void UpdateView(const DirectionArrowPlaceData& place, const std::string& distance,
                             const std::string& description);
-    /// Its pixel on the screen.
-    Vec2 Position() const { return GetTransform().Position().XY(); }
-    /// Where it was last placed; zero once it has been hidden.
-    Vec3 PrevPos() const { return _prevPos; }
+    /// The pixel where it was last placed, before it made way. Zero while it is hidden.
+    Vec2 Position() const { return _position; }
+    Vec3 PrevPos() const { return {_position.x, _position.y, 0.0f}; }
+    /// Glides to the nearest spot of the safe area that is not `taken`, and returns that spot.
+    Engine::Rect MakeWay(std::span<const Engine::Rect> taken);
 
-    void OnDisable() override { _prevPos = Vec3::Zero; }
+    void OnDisable() override;
 
 protected:
     /// Moves it there and shows the look that fits.
@@ -29,12 +33,19 @@ protected:
     static Quat RotationAlong(Vec3 direction);
 
 private:
+    /// The pixels that it covers at `_position`.
+    Engine::Rect Footprint() const;
+
     Engine::Handle<Engine::SceneObject> _inViewTargetArrow;
     Engine::Handle<Engine::SceneObject> _outOfViewTargetArrow;
     Engine::Handle<Engine::Text> _distanceText;
     Engine::Handle<Engine::Text> _descriptionText;
     std::vector<Engine::Handle<Engine::Transform>> _upright;  ///< Go round with it, but stay level.
-    Vec3 _prevPos;
+    std::vector<Engine::Handle<Engine::RectTransform>> _parts;  ///< What must not be covered.
+
+    Vec2 _position;
+    Vec2 _wantedShift;
+    std::optional<Vec2> _shift;  ///< Follows `_wantedShift`; empty until it is first shown.
 };
 
 /// The hunter's portrait, with arrows that turn round it.

@@ -109,6 +109,7 @@ void ArrowsService::LateUpdate() {
         } else if (HasEnemyHunter()) {
             UpdateVictimArrows(*presenter);
         }
+        presenter->SpreadOut();
     }
 }
 

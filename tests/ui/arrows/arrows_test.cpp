@@ -47,6 +47,10 @@ TEST_F(ArrowsTest, TasksAreMarkedWithTheirDistanceUntilTheyAreDone) {
     EXPECT_THAT(Find("Arrow1/Description").GetTransform().Up(), IsNear(Vec3::Up, 0.001f));
     EXPECT_FALSE(IsShown("Arrow3"));
 
+    points[Lever] = {-10, 1, 0};
+    RunLateFrames(40);
+    points[Lever] = {10, 1, 0};
+    RunLateFrames();
     const float gliding = Find("Arrow2").GetTransform().Position().x;
     RunLateFrames(40);
     EXPECT_GT(Find("Arrow2").GetTransform().Position().x, gliding + 100.0f);
@@ -59,6 +63,24 @@ TEST_F(ArrowsTest, TasksAreMarkedWithTheirDistanceUntilTheyAreDone) {
     arrows.Disable();
     RunLateFrames();
     EXPECT_FALSE(IsShown("Arrow2"));
+}
+
+TEST_F(ArrowsTest, ArrowsStayOnTheScreenAndOffEachOther) {
+    const auto box = [&](const std::string& path) {
+        return Engine::RectTransform::Of(Find(path)).ScreenRect();
+    };
+    // Both at one edge; both on one spot in view; in view, but at the very edge.
+    for (const Vec3 place : {Vec3{10, 1, 0}, Vec3{0, 1, 6}, Vec3{-6.1f, 1, 6}}) {
+        points[Fuse] = points[Lever] = place;
+        RunLateFrames(60);
+        const Engine::Rect first = box("Arrow1/Tag");
+        const Engine::Rect second = box("Arrow2/Tag");
+        const Vec2 apart = first.Center() - second.Center();
+        EXPECT_TRUE(std::abs(apart.x) >= first.Size().x || std::abs(apart.y) >= first.Size().y);
+        EXPECT_GE(std::min(first.min.x, second.min.x), 0.0f);
+        RunLateFrames();
+        EXPECT_THAT(box("Arrow2/Tag").Center(), IsNear(second.Center(), 0.1f));
+    }
 }
 
 TEST_F(ArrowsTest, TheDoorIsMarkedOnceThePlayerHasTheKey) {

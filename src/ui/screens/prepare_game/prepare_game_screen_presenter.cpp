@@ -16,6 +16,7 @@ PrepareGameScreenPresenter::PrepareGameScreenPresenter(
 
 void PrepareGameScreenPresenter::OpenInternal() {
     DialogScreenPresenter::OpenInternal();
+    View().ShowGoal(_playerService.IsHunter());
     _timer.SetView(View().TimerView());
     WhileOpen(
         _timer.OnFinished.Subscribe(this, &PrepareGameScreenPresenter::TimerFinishedCallback));

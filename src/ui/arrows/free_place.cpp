@@ -1,0 +1,57 @@
+#include "ui/arrows/free_place.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace Game {
+namespace {
+
+using Engine::Rect;
+using Engine::Vec2;
+
+constexpr float Reluctance = 0.4f;  ///< What leaving the previous shift costs, for each pixel.
+constexpr float Touch = 0.5f;       ///< Boxes that overlap by less only touch.
+
+bool Overlap(Rect a, Rect b) {
+    return a.min.x + Touch < b.max.x && b.min.x + Touch < a.max.x && a.min.y + Touch < b.max.y &&
+           b.min.y + Touch < a.max.y;
+}
+
+/// Along one axis, the best shift is none at all or one that just clears something.
+std::vector<float> Stops(float Vec2::* axis, Rect box, Rect bounds, std::span<const Rect> taken) {
+    const auto inBounds = [&](float shift) {
+        return std::max(std::min(shift, bounds.max.*axis - box.max.*axis),
+                        bounds.min.*axis - box.min.*axis);
+    };
+    std::vector<float> stops{inBounds(0.0f)};
+    for (const Rect& other : taken) {
+        stops.push_back(inBounds(other.min.*axis - box.max.*axis));
+        stops.push_back(inBounds(other.max.*axis - box.min.*axis));
+    }
+    return stops;
+}
+
+}  // namespace
+
+Vec2 ShiftToFreePlace(Rect box, Rect bounds, std::span<const Rect> taken, Vec2 previous) {
+    const std::vector<float> across = Stops(&Vec2::x, box, bounds, taken);
+    const std::vector<float> up = Stops(&Vec2::y, box, bounds, taken);
+    Vec2 best{across.front(), up.front()};
+    float lowestCost = std::numeric_limits<float>::max();
+    for (const float x : across) {
+        for (const float y : up) {
+            const Vec2 shift{x, y};
+            const float cost = shift.Length() + Reluctance * (shift - previous).Length();
+            const Rect moved{box.min + shift, box.max + shift};
+            if (cost < lowestCost &&
+                std::ranges::none_of(taken, [&](Rect other) { return Overlap(moved, other); })) {
+                best = shift;
+                lowestCost = cost;
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace Game
