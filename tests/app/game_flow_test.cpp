@@ -15,10 +15,15 @@
 #include "flow/wallet/player_data_storage.h"
 #include "foundation/saves/data_saver.h"
 #include "gameplay/gameplay_events.h"
+#include "gameplay/post_processing/post_processor_service.h"
+#include "gameplay/power_ups/power_ups_data_storage.h"
+#include "gameplay/power_ups/power_ups_holder.h"
 #include "gameplay/repair/repair_item_service.h"
 #include "services/ads/advertising_service.h"
 #include "support/engine_test.h"
+#include "ui/controls/button.h"
 #include "ui/framework/screens_service.h"
+#include "ui/power_ups/power_up_button.h"
 #include "ui/screens/daily_reward/daily_reward_screen_data.h"
 #include "ui/screens/lobby/lobby_screen_data.h"
 #include "ui/screens/result/defeat_screen_data.h"
@@ -273,6 +278,79 @@ TEST_F(GameFlowTest, TheHunterIsHarmlessBehindAResultAndDeadlyAgainAfterAContinu
     Enter<ContinueGameplayState>();
     EXPECT_TRUE(HunterIsDeadly());
     EXPECT_TRUE(IsIn<FiniteGameOverState>());
+}
+
+TEST_F(GameFlowTest, NothingIsRepairedBehindAResultButAgainAfterAContinue) {
+    StartMatch(GameMode::Victim);
+    auto& items = Get<IRepairItemService>();
+    const auto tasksDone = [] { return Get<GameResultTracker>().TasksCompletedCount(); };
+    const RepairItemId task = items.RepairItemsForPlayer().front();
+    const Vec3 front = items.GetPosition(task);
+    const Vec3 offset = front - items.GetUiPoint(task);
+    const Vec3 outward = Vec3(offset.x, 0.0f, offset.z).Normalized();
+    const auto face = [](Vec3 direction) {
+        Get<IUnitRotationService>().SetRotation(Player(), Quat::LookRotation(direction));
+    };
+
+    // With the item at the player's back, the camera of the result looks right at it.
+    Get<IUnitNavigationService>().SetPosition(Player(), Vec3(front.x, 0.0f, front.z) + outward * 0.2f);
+    face(outward);
+    RunSeconds(0.5);
+    TimeOut();
+    RunSeconds(5);
+    EXPECT_EQ(tasksDone(), 0);
+
+    Enter<ContinueGameplayState>();
+    face(-outward);
+    EXPECT_TRUE(RunUntil([&] { return tasksDone() == 1; }, 3.0));
+}
+
+TEST_F(GameFlowTest, ABoosterFromTheStockGoesToThePlayerWhoeverElseStandsThere) {
+    StartMatch(GameMode::Victim);
+    auto& navigation = Get<IUnitNavigationService>();
+    const Vec3 place = navigation.GetPosition(Player());
+    for (const UnitId other : Get<IEnemyService>().Enemies()) {
+        if (other != Hunter()) {
+            navigation.SetPosition(other, place);
+        }
+    }
+    Get<PowerUpsHolder>().CreatePowerUp(PowerUpType::Invisibility, place, Quat::Identity);
+    RunSeconds(0.2);
+    EXPECT_TRUE(Get<IUnitInvisibleService>().IsInvisible(Player()));
+}
+
+TEST_F(GameFlowTest, TheBoosterWindowGrantsOneBoosterOnly) {
+    const auto stock = [] {
+        int count = 0;
+        for (const PowerUpInfo& info : Get<PowerUpsHolder>().GetPowerUps(GameMode::Victim)) {
+            count += Get<PowerUpsDataStorage>().GetCount(info.type);
+        }
+        return count;
+    };
+    Get<ILevelService>().TrySetLevelData(GameMode::Victim, 0, 0);
+    Enter<LoadLevelState>();
+    ASSERT_TRUE(Reaches<SelectPowerUpState>());
+    RunSeconds(1);
+    const int before = stock();
+    auto* button = Engine::FindObjectOfType<PurchasePowerUpButton>()->GetComponentInChildren<Button>();
+
+    // The window stays for half a second after the ad.
+    for (int tap = 0; tap < 2; ++tap) {
+        button->OnPointerDown({});
+        button->OnPointerUp({});
+        RunSeconds(0.2);
+    }
+    ASSERT_TRUE(Reaches<StartGameState>());
+    EXPECT_EQ(stock(), before + 1);
+}
+
+TEST_F(GameFlowTest, AVictoryLeavesNoVignetteOverTheLobby) {
+    StartMatch(GameMode::Victim);
+    EXPECT_TRUE(Engine::FindObjectOfType<Engine::Volume>());
+    Get<GameplayEvents>().HiddenRoomEntered.Execute();
+    ASSERT_TRUE(Opens<VictoryScreenData>());
+    Enter<LobbyState>();
+    EXPECT_FALSE(Engine::FindObjectOfType<Engine::Volume>());
 }
 
 TEST_F(GameFlowTest, ALevelThatCannotBeLoadedLeadsBackToTheLobby) {

@@ -1,6 +1,7 @@
 #include "app/installers/flow_installers.h"
 
 #include "behaviours/unit_behaviour_service.h"
+#include "flow/ad_rewards/game_over_rewards.h"
 #include "flow/audio/audio_controller.h"
 #include "flow/cameras/cameras_switcher.h"
 #include "flow/chapters/chapter_service.h"

@@ -57,6 +57,7 @@
 #include "ui/timers/countdown_timer.h"
 #include "units/core/unit_service.h"
 #include "units/health/unit_health_service.h"
+#include "units/input/input_service.h"
 #include "units/movement/unit_navigation_service.h"
 #include "units/movement/unit_rotation_service.h"
 #include "units/names/names_service.h"

@@ -17,4 +17,10 @@ private:
     Engine::Asset<GameSettings> _settings;
 };
 
+/// The place for settings of the match alone. So far every one of them belongs to a feature.
+class GameplaySettingsInstaller final : public Engine::Installer {
+public:
+    void InstallBindings(Engine::Container&) override {}
+};
+
 }  // namespace Game

@@ -27,7 +27,7 @@ namespace Game {
 void RegisterInstallerTypes(Engine::TypeTable& types) {
     types.Add<AudioInstaller, ResourceInstaller, SceneServiceInstaller, TutorialInstaller>();
     types.Add<GameInstaller, GameplayInstaller, LevelInstaller, AdsRewardInstaller>();
-    types.Add<DataInstaller, GameSettingsInstaller>();
+    types.Add<DataInstaller, GameSettingsInstaller, GameplaySettingsInstaller>();
     types.Add<AnalyticsServiceInstaller, RemoteConfigInstaller, ServicesInstaller>();
     types.Add<StoreInstaller, UIInstaller>();
     types.Add<InputInstaller, PostProcessorInstaller, UnitInstaller>();

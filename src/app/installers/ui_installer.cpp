@@ -40,21 +40,10 @@ void UIInstaller::Describe(Engine::Fields& fields) {
 }
 
 void UIInstaller::InstallBindings(Engine::Container& container) {
-    // The lobby and its dialogs.
     BindScreenFactories<LobbyScreenFactory, SettingsScreenFactory, NoConnectionScreenFactory,
-                        NotificationScreenFactory, DailyRewardScreenFactory>(container);
-
-    // The results of a match.
-    BindScreenFactories<VictoryScreenFactory, DefeatScreenFactory, TimeIsUpScreenFactory,
-                        UnlockSkinScreenFactory>(container);
-
-    // The match.
-    BindScreenFactories<SelectBoosterScreenFactory, HUDScreenFactory, PrepareGameScreenFactory,
-                        LoadingScreenFactory>(container);
-
-    // The shop, and the way to a new chapter.
-    BindScreenFactories<ShopScreenFactory, TutorialScreenFactory, NewChapterUnlockedScreenFactory>(
-        container);
+        NotificationScreenFactory, DailyRewardScreenFactory, VictoryScreenFactory, TimeIsUpScreenFactory, DefeatScreenFactory,
+        UnlockSkinScreenFactory, SelectBoosterScreenFactory, HUDScreenFactory, PrepareGameScreenFactory, TutorialScreenFactory,
+        LoadingScreenFactory, ShopScreenFactory, NewChapterUnlockedScreenFactory>(container);
 
     container.Bind<ScreenViewPoolConfigRepository>(_configCollection)
         .As<IScreenViewPoolConfigRepository>();

@@ -48,6 +48,16 @@ struct LockedChapterInfo : ChapterInfo {
     std::string NoKeysToUnlock;  ///< "2/5", for `NoKeyToUnlock`.
 };
 
+/// A locked chapter, for a view that shows nothing else.
+struct LockChapterModel {
+    LockedChapterState State = LockedChapterState::CanUnlock;
+    Engine::Asset<Engine::Sprite> BackgroundSprite;
+    std::vector<Engine::Asset<Engine::Sprite>> LevelsSprites;
+    std::string ChapterName;
+    std::string KeysToUnlock;
+    std::string NoKeysToUnlock;
+};
+
 using AnyChapterInfo = std::variant<UnlockedChapterInfo, LockedChapterInfo>;
 
 }  // namespace Game

@@ -18,4 +18,11 @@ public:
     Engine::Handle<Engine::Transform> targetPoint;
 };
 
+/// The same three places as a plain record.
+struct CurrencyRewardAnimationPoints {
+    Engine::Handle<Engine::Transform> Container;
+    Engine::Handle<Engine::Transform> StartPoint;
+    Engine::Handle<Engine::Transform> TargetPoint;
+};
+
 }  // namespace Game

@@ -13,7 +13,8 @@ namespace Game {
 /// config and the points, create the items, then send them.
 ///
 /// Every share is credited exactly once. If the flight is killed or the game quits, what is unpaid
-/// is credited at once and the sender is idle again; only the finish callback is left out.
+/// is credited at once and the sender is idle again; only the finish callback is left out. It is
+/// also credited when the game loses the foreground, since the system may end it there unasked.
 class CurrencyRewardSender final : public Engine::Owner {
 public:
     /// As many icons in all as the config says.
@@ -47,7 +48,9 @@ private:
     void CreateItem(int rewardValue);
     Engine::Tween Fly(std::size_t index);
     Engine::Tween Spin(Engine::Transform& icon) const;
+    void Land(std::size_t index);
     void Credit(std::size_t index);
+    void PauseHandler(bool isPaused);
     void EndFlight();
 
     const CurrencySenderAnimationConfig* _animationConfig = nullptr;

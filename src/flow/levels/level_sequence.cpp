@@ -34,7 +34,14 @@ void LevelSequence::LoadLevel(int level) {
     }
     if (level <= _totalLevels) {
         LoadLevelByNumber(level);
-    } else if (_settings.LevelsEndSelection == LevelsEndSelection::Loop) {
+    } else {
+        LoadLevelEnded(level);
+    }
+}
+
+// The other two selections keep the position.
+void LevelSequence::LoadLevelEnded(int level) {
+    if (_settings.LevelsEndSelection == LevelsEndSelection::Loop) {
         LoadLoopLevel(level);
     } else if (_settings.LevelsEndSelection == LevelsEndSelection::RandomNotRepeatLevel) {
         LoadRandomNotRepeatLevel(level);
@@ -59,7 +66,9 @@ void LevelSequence::LoadNextLevel(int level) {
     _locationChanged = _levelIndex == 0;
     if (_locationChanged) {
         SelectNextSet();
-        _levelsLoop += _setIndex == 0 ? 1 : 0;
+        if (_setIndex == 0) {
+IncrementLevelsLoop();
+}
     }
 }
 

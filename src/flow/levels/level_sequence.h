@@ -49,6 +49,9 @@ public:
 
 private:
     void LoadDraws(int level);
+    void LoadLevelEnded(int level);
+    /// For this run only: the store keeps the draws under the same key.
+    void IncrementLevelsLoop() { ++_levelsLoop; }
     void LoadLevelByNumber(int number);
     void LoadRandomNotRepeatLevel(int level);
     void ResetAvailableLevelsList();

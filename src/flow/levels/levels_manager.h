@@ -43,6 +43,11 @@ public:
     int LevelsLoopCalculated() const;
     std::string LevelName() const;
     int LevelSceneIndex() const;
+    int LevelsLoop() const { return _sequence.value().LevelsLoop(); }
+    bool LocationChanged() const { return _sequence.value().LocationChanged(); }
+    int NextSetIndex() const { return _sequence.value().NextSetIndex(); }
+    const LevelsSet& CurrentSet() const { return _sequence.value().CurrentSet(); }
+    const LevelsSet& NextSet() const { return _sequence.value().NextSet(); }
     LevelSequence& Sequence() { return _sequence.value(); }
 
     int TotalGamesPlayed() const { return _totalGamesPlayed; }
@@ -61,6 +66,12 @@ public:
     void PreviousDebugLevel();
     void ResetLevel();
     void Reset();
+    void SelectNextSet() { Sequence().SelectNextSet(); }
+    void LoadLoopLevel(int level) { Sequence().LoadLoopLevel(level); }
+    void LoadNextLevel() { Sequence().LoadNextLevel(_level); }
+    /// Always null: a level's anchor lies in its scene, and is `CurrentLevel` once that is loaded.
+    GameplayLevelInfo* GetLevelByLevelNumber(int) const { return nullptr; }
+    GameplayLevelInfo* GetInfo(int level) const { return GetLevelByLevelNumber(level); }
 
     /// With the scene's name.
     Engine::Signal<const std::string&> OnLevelLoaded;

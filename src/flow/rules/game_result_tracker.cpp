@@ -39,6 +39,7 @@ void GameResultTracker::Load(int passLevelItemsCount, int totalTasksCount) {
 
     _killPlayersToPassLevel = passLevelItemsCount;
     _tasksCompletedCount = 0;
+    _wasResurrected = false;
     _tasksCompleted.assign(DEFAULT_TASKS_CAPACITY, false);
     _totalTasksCount = totalTasksCount;
 

@@ -41,6 +41,8 @@ public:
 
     /// Of the last loss.
     Game::LoseCause LoseCause() const { return _loseCause; }
+    /// The player was brought back from the dead in this match. No rule does so at present.
+    bool WasResurrected() const { return _wasResurrected; }
     /// A victim's repairs, or a hunter's kills.
     int TasksCompletedCount() const { return _tasksCompletedCount; }
     int TotalTasksCount() const { return _totalTasksCount; }
@@ -79,6 +81,7 @@ private:
     int _killPlayersToPassLevel = 3;
     int _tasksCompletedCount = 0;
     int _totalTasksCount = 0;
+    bool _wasResurrected = false;
     Game::LoseCause _loseCause = Game::LoseCause::Death;
 };
 

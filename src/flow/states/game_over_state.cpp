@@ -1,6 +1,7 @@
 #include "flow/states/game_over_state.h"
 
 #include "engine/core/tween.h"
+#include "flow/ad_rewards/game_over_rewards.h"
 #include "flow/audio/audio_controller.h"
 #include "flow/cameras/cameras_switcher.h"
 #include "flow/chapters/chapters_levels_data_holder.h"
@@ -30,7 +31,7 @@ void GameOverState<TScreenData>::Enter(IState*) {
     _result.timer->Deactivate();
     _result.screens.template Close<HUDScreenData>();
     _result.wallet.SaveGameplayData();
-    ShowNextScreenWithDelay(_result.player.IsHunter(), CreateResultData());
+    ShowNextScreenWithDelay(DELAY_TO_NEXT_SCREEN, CreateScreenData());
 }
 
 template <class TScreenData>
@@ -38,9 +39,19 @@ void GameOverState<TScreenData>::Exit(IState* to) {
     Engine::KillAllTweens();
     _result.screens.template Close<TScreenData>();
     if (!IsState<ContinueGameplayState>(to)) {
-        _result.screens.OpenScreen(LoadingScreenData());
+        ShowLoadingScreen();
         _result.levels.IncrementTotalLevelsFinished();
     }
+}
+
+template <class TScreenData>
+void GameOverState<TScreenData>::ShowLoadingScreen() {
+    _result.screens.OpenScreen(LoadingScreenData());
+}
+
+template <class TScreenData>
+void GameOverState<TScreenData>::HideLoadingScreen() {
+    _result.screens.template Close<LoadingScreenData>();
 }
 
 template <class TScreenData>
@@ -66,14 +77,21 @@ ConfigureResultData GameOverState<TScreenData>::CreateResultData() const {
 }
 
 template <class TScreenData>
-Engine::Task GameOverState<TScreenData>::ShowNextScreenWithDelay(bool playerIsHunter,
-                                                                 ConfigureResultData resultData) {
-    co_await Engine::DelayMilliseconds(DELAY_TO_NEXT_SCREEN);
-    _result.screens.OpenScreen(TScreenData(playerIsHunter, resultData));
+TScreenData GameOverState<TScreenData>::CreateScreenData() const {
+    return TScreenData(_result.player.IsHunter(), CreateResultData());
+}
+
+template <class TScreenData>
+Engine::Task GameOverState<TScreenData>::ShowNextScreenWithDelay(int delay, TScreenData screenData) {
+    co_await Engine::DelayMilliseconds(delay);
+    _result.screens.OpenScreen(std::move(screenData));
 }
 
 template class GameOverState<DefeatScreenData>;
 template class GameOverState<TimeIsUpScreenData>;
+
+FiniteGameOverState::FiniteGameOverState(Injected<ResultServices> result, Injected<Services> services, GameOverGetKeyReward& adReward)
+    : GameOverState(result, CameraName::PlayerDeath, adReward), _services(services) {}
 
 void FiniteGameOverState::Enter(IState* from) {
     GameOverState::Enter(from);
@@ -100,6 +118,9 @@ void FiniteGameOverState::PlayerPrepareProcessing() {
         _services.ragdolls.Enable(_result.player.PlayerId());
     }
 }
+
+TimeIsUpGameOverState::TimeIsUpGameOverState(Injected<ResultServices> result, TimeIsUpContinueGameplayReward& adReward)
+    : GameOverState(result, CameraName::GameOver, adReward) {}
 
 void TimeIsUpGameOverState::Enter(IState* from) {
     GameOverState::Enter(from);

@@ -6,10 +6,13 @@
 
 namespace Game {
 
+class AdReward;
 class AudioController;
+class GameOverGetKeyReward;
 class IInputService;
 class IRepairItemService;
 class IUnitRagdollService;
+class TimeIsUpContinueGameplayReward;
 struct DefeatScreenData;
 struct TimeIsUpScreenData;
 
@@ -22,17 +25,24 @@ public:
     void Enter(IState* from) override;
     void Exit(IState* to) override;
 
+    /// What this defeat's window offers for an ad.
+    Game::AdReward& AdReward() const { return _adReward; }
+    void ShowLoadingScreen();
+    void HideLoadingScreen();
+
 protected:
-    GameOverState(const ResultServices& services, CameraName cameraName)
-        : ResultState(services), _cameraName(cameraName) {}
+    GameOverState(const ResultServices& services, CameraName cameraName, Game::AdReward& adReward)
+        : ResultState(services), _cameraName(cameraName), _adReward(adReward) {}
 
     virtual void PlayerPrepareProcessing();
 
 private:
     ConfigureResultData CreateResultData() const;
-    Engine::Task ShowNextScreenWithDelay(bool playerIsHunter, ConfigureResultData resultData);
+    TScreenData CreateScreenData() const;
+    Engine::Task ShowNextScreenWithDelay(int delay, TScreenData screenData);
 
     CameraName _cameraName;
+    Game::AdReward& _adReward;
 };
 
 extern template class GameOverState<DefeatScreenData>;
@@ -48,8 +58,7 @@ public:
         IUnitRagdollService& ragdolls;
     };
 
-    FiniteGameOverState(Injected<ResultServices> result, Injected<Services> services)
-        : GameOverState(result, CameraName::PlayerDeath), _services(services) {}
+    FiniteGameOverState(Injected<ResultServices> result, Injected<Services> services, GameOverGetKeyReward& adReward);
 
     void Enter(IState* from) override;
     void Exit(IState* to) override;
@@ -63,8 +72,7 @@ private:
 /// The first time-out. The level and its units stay as they are, since the match may go on.
 class TimeIsUpGameOverState final : public GameOverState<TimeIsUpScreenData> {
 public:
-    explicit TimeIsUpGameOverState(Injected<ResultServices> result)
-        : GameOverState(result, CameraName::GameOver) {}
+    TimeIsUpGameOverState(Injected<ResultServices> result, TimeIsUpContinueGameplayReward& adReward);
 
     void Enter(IState* from) override;
     void Exit(IState* to) override;

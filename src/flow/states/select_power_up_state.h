@@ -46,6 +46,7 @@ private:
 
     Services _services;
     bool _canSkip = false;
+    bool _isChosen = false;  ///< An ad has ended, and the window is about to close.
 };
 
 }  // namespace Game

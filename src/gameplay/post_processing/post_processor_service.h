@@ -52,13 +52,13 @@ public:
     void SetGameplayProfile() override;
     void SetDeathProfile() override;
     void Disable() override;
+    /// From 0, with the hunter far off, to 1.
+    void UpdateHunterDistance(float percent);
     void Dispose();
 
 private:
     Engine::VolumeProfile* CurrentProfile() const override;
     void Update();
-    /// From 0, with the hunter far off, to 1.
-    void UpdateHunterDistance(float percent);
     void UpdateVignette();
     float GetVignetteIntensity() const;
     Rgba32 GetVignetteColor() const;

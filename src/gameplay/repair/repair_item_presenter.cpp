@@ -5,6 +5,7 @@
 #include "flow/haptics/vibrations_service.h"
 #include "foundation/ticks/updater.h"
 #include "units/health/unit_health_service.h"
+#include "units/input/input_service.h"
 #include "units/player/player_service.h"
 #include "units/skins/skin_services.h"
 

@@ -49,10 +49,17 @@ public:
     Engine::Signal<RepairItemId> OnItemRepairInterrupted;
 };
 
-/// Never hands out an id twice.
-class RepairItemIdService {
+class IRepairItemIdService {
 public:
-    RepairItemId GetNextId() { return {_nextId++}; }
+    virtual ~IRepairItemIdService() = default;
+
+    /// Never hands out an id twice.
+    virtual RepairItemId GetNextId() = 0;
+};
+
+class RepairItemIdService final : public IRepairItemIdService {
+public:
+    RepairItemId GetNextId() override { return {_nextId++}; }
 
 private:
     std::uint32_t _nextId = 0;

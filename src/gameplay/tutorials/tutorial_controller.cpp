@@ -9,17 +9,10 @@ namespace Game {
 
 void TutorialController::Initialize() {
     _infoDataStorage.emplace();
-    const auto activateEnemies = [this] {
-        if (_activateEnemies) {
-            _activateEnemies();
-        }
-    };
     _steps = {
-        {OnPanel(&TutorialPanel::ShowRotateCameraView),
-         OnPanel(&TutorialPanel::HideRotateCameraView), "01_rotate_camera_completed"},
-        {OnPanel(&TutorialPanel::ShowMovementView), OnPanel(&TutorialPanel::HideMovementView),
-         "02_move_player_completed"},
-        {activateEnemies, nullptr, "03_catchAllEnemies"},
+        {[this] { FirstStepEnter(); }, [this] { FirstStepExit(); }, "01_rotate_camera_completed"},
+        {[this] { SecondStepEnter(); }, [this] { SecondStepExit(); }, "02_move_player_completed"},
+        {[this] { ThirdStepEnter(); }, nullptr, "03_catchAllEnemies"},
     };
 }
 
@@ -50,12 +43,32 @@ void TutorialController::NextStep() {
     Engine::DelayedCall(*this, STEP_DELAY, [this] { EnterStep(); });
 }
 
-std::function<void()> TutorialController::OnPanel(void (TutorialPanel::*action)()) {
-    return [this, action] {
-        if (_panel) {
-            (*_panel.*action)();
-        }
-    };
+void TutorialController::FirstStepEnter() {
+    OnPanel(&TutorialPanel::ShowRotateCameraView);
+}
+
+void TutorialController::FirstStepExit() {
+    OnPanel(&TutorialPanel::HideRotateCameraView);
+}
+
+void TutorialController::SecondStepEnter() {
+    OnPanel(&TutorialPanel::ShowMovementView);
+}
+
+void TutorialController::SecondStepExit() {
+    OnPanel(&TutorialPanel::HideMovementView);
+}
+
+void TutorialController::ThirdStepEnter() {
+    if (_activateEnemies) {
+        _activateEnemies();
+    }
+}
+
+void TutorialController::OnPanel(void (TutorialPanel::*action)()) {
+    if (_panel) {
+        (*_panel.*action)();
+    }
 }
 
 }  // namespace Game

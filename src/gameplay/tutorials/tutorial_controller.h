@@ -37,9 +37,16 @@ public:
     void Complete() { _infoDataStorage.value().SavePartCompleted(); }
     void NextPart() { _infoDataStorage.value().NextPart(); }
 
+    // The steps' actions. They do nothing before `Setup`.
+    void FirstStepEnter();
+    void FirstStepExit();
+    void SecondStepEnter();
+    void SecondStepExit();
+    void ThirdStepEnter();
+
 private:
     void ExitStep();
-    std::function<void()> OnPanel(void (TutorialPanel::*action)());
+    void OnPanel(void (TutorialPanel::*action)());
 
     std::optional<TutorialInfoDataStorage> _infoDataStorage;
     std::vector<TutorialStep> _steps;

@@ -94,6 +94,19 @@ TEST_F(CurrencyRewardSenderTest, AKilledFlightPaysTheRestAndFreesTheSender) {
     EXPECT_EQ(finishCount, 1);
 }
 
+TEST_F(CurrencyRewardSenderTest, AllIsPaidBeforeTheBackgroundAndTheFlightEndsAfterIt) {
+    Send(95);
+    ASSERT_TRUE(RunUntil([&] { return !shares.empty(); }));
+    GetRuntime().SetPaused(true);
+    EXPECT_EQ(Paid(), 95);
+
+    GetRuntime().SetPaused(false);
+    RunSeconds(2);
+    EXPECT_EQ(Paid(), 95);
+    EXPECT_EQ(finishCount, 1);
+    EXPECT_EQ(IconCount(), 0);
+}
+
 TEST_F(CurrencyRewardSenderTest, NothingIsLostWithTheScreenOrByQuitting) {
     Send(95);
     RunFrames(5);

@@ -1,5 +1,7 @@
 #include "gameplay/repair/items/arcade_items.h"
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "gameplay/repair/items/item_motions.h"
 
 namespace Game {
@@ -38,6 +40,7 @@ void ThrowingArcadeItem::Finish() {
     ItemMotions::DisableCollider(*_throwingObject);
     const Vec3 start = CameraPosition();
     const Quat startRotation = _throwingObject->LocalRotation();
+    Engine::Log::Info(Engine::Format("Quat({0}, {1}, {2}, {3})", startRotation.x, startRotation.y, startRotation.z, startRotation.w));
     const auto fly = [this, start, startRotation](float t) {
         _throwingObject->SetPosition(
             ItemMotions::OnArc(start, _throwingTo->Position(), _yMovement, t));
