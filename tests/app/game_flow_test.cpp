@@ -292,12 +292,15 @@ TEST_F(GameFlowTest, NothingIsRepairedBehindAResultButAgainAfterAContinue) {
         Get<IUnitRotationService>().SetRotation(Player(), Quat::LookRotation(direction));
     };
 
-    // With the item at the player's back, the camera of the result looks right at it.
     Get<IUnitNavigationService>().SetPosition(Player(), Vec3(front.x, 0.0f, front.z) + outward * 0.2f);
     face(outward);
     RunSeconds(0.5);
     TimeOut();
-    RunSeconds(5);
+    // At some heading of the player, the result's camera has the item in its centre.
+    for (float angle = -180.0f; angle < 180.0f; angle += 20.0f) {
+        face(Quat::Euler(0.0f, angle, 0.0f) * outward);
+        RunSeconds(3);
+    }
     EXPECT_EQ(tasksDone(), 0);
 
     Enter<ContinueGameplayState>();

@@ -14,6 +14,7 @@ using namespace Engine::Tweens;
 
 CurrencyRewardSender::CurrencyRewardSender() {
     Engine::Application::Get().OnQuit.Subscribe(this, &CurrencyRewardSender::Settle);
+    Engine::Application::Get().OnPause.Subscribe(this, &CurrencyRewardSender::PauseHandler);
 }
 
 void CurrencyRewardSender::SetAnimationPoints(const CurrencyRewardPoints& points) {
@@ -99,7 +100,7 @@ Engine::Tween CurrencyRewardSender::Fly(std::size_t index) {
         .Join(Spin(icon))
         .Join(Scale(icon, config.targetFlightScale, config.flightDuration)
                   .SetEase(config.flightScaleCurve))
-        .AppendCallback([this, index] { Credit(index); });
+        .AppendCallback([this, index] { Land(index); });
 }
 
 Engine::Tween CurrencyRewardSender::Spin(Engine::Transform& icon) const {
@@ -114,22 +115,35 @@ Engine::Tween CurrencyRewardSender::Spin(Engine::Transform& icon) const {
         .SetLoops(std::max(turns, 1));
 }
 
+void CurrencyRewardSender::Land(std::size_t index) {
+    if (const auto icon = std::exchange(_sendableItems[index].ObjectTransform, nullptr)) {
+        icon->GetObject().Destroy();
+    }
+    Credit(index);
+}
+
 void CurrencyRewardSender::Credit(std::size_t index) {
     SendableItemInfo& item = _sendableItems[index];
     if (std::exchange(item.IsCompleted, true)) {
         return;
-    }
-    if (item.ObjectTransform) {
-        item.ObjectTransform->GetObject().Destroy();
     }
     if (const auto apply = _applyRewardAction) {  // A copy, since it may end the flight.
         apply(item.RewardValue);
     }
 }
 
-void CurrencyRewardSender::EndFlight() {
+void CurrencyRewardSender::PauseHandler(bool isPaused) {
+    if (!isPaused || !_isAlreadySent) {
+        return;
+    }
     for (std::size_t i = 0; i < _sendableItems.size(); ++i) {
         Credit(i);
+    }
+}
+
+void CurrencyRewardSender::EndFlight() {
+    for (std::size_t i = 0; i < _sendableItems.size(); ++i) {
+        Land(i);
     }
     _sendableItems.clear();
     _applyRewardAction = {};

@@ -42,7 +42,7 @@ private:
     struct SendableItemInfo {
         Engine::Handle<Engine::Transform> ObjectTransform;
         int RewardValue = 0;
-        bool IsCompleted = false;
+        bool IsCompleted = false;  ///< Its share has been credited.
     };
 
     void CreateItem(int rewardValue);

@@ -42,6 +42,7 @@ std::string GetPlacement(PowerUpType type) {
 }  // namespace
 
 void SelectPowerUpState::Enter(IState*) {
+    _isChosen = false;
     if (std::exchange(_canSkip, false)) {
         DeferredStartGame(0.0f);
         return;
@@ -59,6 +60,9 @@ void SelectPowerUpState::CanSkinStart() {
 }
 
 void SelectPowerUpState::WatchAdCallback(PowerUpType type) {
+    if (_isChosen) {
+        return;
+    }
     const auto answer = [self = Engine::Handle<SelectPowerUpState>(this), type](bool isWatched) {
         if (self) {
             self->AdsWatchedHandler(type, isWatched);
@@ -68,6 +72,7 @@ void SelectPowerUpState::WatchAdCallback(PowerUpType type) {
 }
 
 void SelectPowerUpState::AdsWatchedHandler(PowerUpType type, bool isWatched) {
+    _isChosen = true;
     if (isWatched) {
         _services.powerUpsStock.AddPowerUp(type, 1);
     }

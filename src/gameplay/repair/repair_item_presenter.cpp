@@ -37,6 +37,13 @@ void RepairItemPresenter::FixedUpdateHandler(float deltaTime) {
     if (_isWasUsed || !_hasPlayer || !_view) {
         return;
     }
+    // Behind a result window the gaze is that of a camera which the player does not steer.
+    if (!_services.input.IsEnabled()) {
+        if (_isActive) {
+            StopRepair();
+        }
+        return;
+    }
     if (_isActive) {
         _view->RepairProcessing(deltaTime);
     } else {
