@@ -292,7 +292,8 @@ TEST_F(GameFlowTest, NothingIsRepairedBehindAResultButAgainAfterAContinue) {
         Get<IUnitRotationService>().SetRotation(Player(), Quat::LookRotation(direction));
     };
 
-    Get<IUnitNavigationService>().SetPosition(Player(), Vec3(front.x, 0.0f, front.z) + outward * 0.2f);
+    Get<IUnitNavigationService>().SetPosition(Player(),
+                                              Vec3(front.x, 0.0f, front.z) + outward * 0.2f);
     face(outward);
     RunSeconds(0.5);
     TimeOut();
@@ -335,7 +336,8 @@ TEST_F(GameFlowTest, TheBoosterWindowGrantsOneBoosterOnly) {
     ASSERT_TRUE(Reaches<SelectPowerUpState>());
     RunSeconds(1);
     const int before = stock();
-    auto* button = Engine::FindObjectOfType<PurchasePowerUpButton>()->GetComponentInChildren<Button>();
+    auto* button =
+        Engine::FindObjectOfType<PurchasePowerUpButton>()->GetComponentInChildren<Button>();
 
     // The window stays for half a second after the ad.
     for (int tap = 0; tap < 2; ++tap) {

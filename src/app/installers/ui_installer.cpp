@@ -41,9 +41,11 @@ void UIInstaller::Describe(Engine::Fields& fields) {
 
 void UIInstaller::InstallBindings(Engine::Container& container) {
     BindScreenFactories<LobbyScreenFactory, SettingsScreenFactory, NoConnectionScreenFactory,
-        NotificationScreenFactory, DailyRewardScreenFactory, VictoryScreenFactory, TimeIsUpScreenFactory, DefeatScreenFactory,
-        UnlockSkinScreenFactory, SelectBoosterScreenFactory, HUDScreenFactory, PrepareGameScreenFactory, TutorialScreenFactory,
-        LoadingScreenFactory, ShopScreenFactory, NewChapterUnlockedScreenFactory>(container);
+                        NotificationScreenFactory, DailyRewardScreenFactory, VictoryScreenFactory,
+                        TimeIsUpScreenFactory, DefeatScreenFactory, UnlockSkinScreenFactory,
+                        SelectBoosterScreenFactory, HUDScreenFactory, PrepareGameScreenFactory,
+                        TutorialScreenFactory, LoadingScreenFactory, ShopScreenFactory,
+                        NewChapterUnlockedScreenFactory>(container);
 
     container.Bind<ScreenViewPoolConfigRepository>(_configCollection)
         .As<IScreenViewPoolConfigRepository>();

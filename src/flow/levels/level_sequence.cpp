@@ -67,8 +67,8 @@ void LevelSequence::LoadNextLevel(int level) {
     if (_locationChanged) {
         SelectNextSet();
         if (_setIndex == 0) {
-IncrementLevelsLoop();
-}
+            IncrementLevelsLoop();
+        }
     }
 }
 

@@ -69,6 +69,12 @@ public:
     void SelectNextSet() { Sequence().SelectNextSet(); }
     void LoadLoopLevel(int level) { Sequence().LoadLoopLevel(level); }
     void LoadNextLevel() { Sequence().LoadNextLevel(_level); }
+    // The lobby alone chooses what is played next, so these leave the position as it is.
+    void NextLevel() {}
+    void LoadRandomLevel() {}
+    void LoadRandomLocation() {}
+    void NextRandomLevelLocation() {}
+    void CreateRandomLevel() {}
     /// Always null: a level's anchor lies in its scene, and is `CurrentLevel` once that is loaded.
     GameplayLevelInfo* GetLevelByLevelNumber(int) const { return nullptr; }
     GameplayLevelInfo* GetInfo(int level) const { return GetLevelByLevelNumber(level); }

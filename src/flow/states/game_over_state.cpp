@@ -1,5 +1,7 @@
 #include "flow/states/game_over_state.h"
 
+#include <utility>
+
 #include "engine/core/tween.h"
 #include "flow/ad_rewards/game_over_rewards.h"
 #include "flow/audio/audio_controller.h"
@@ -27,6 +29,7 @@ namespace Game {
 
 template <class TScreenData>
 void GameOverState<TScreenData>::Enter(IState*) {
+    Initialize();
     PlayerPrepareProcessing();
     _result.timer->Deactivate();
     _result.screens.template Close<HUDScreenData>();
@@ -41,6 +44,13 @@ void GameOverState<TScreenData>::Exit(IState* to) {
     if (!IsState<ContinueGameplayState>(to)) {
         ShowLoadingScreen();
         _result.levels.IncrementTotalLevelsFinished();
+    }
+}
+
+template <class TScreenData>
+void GameOverState<TScreenData>::Initialize() {
+    if (!std::exchange(_isInitialized, true)) {
+        InitializeInternal();
     }
 }
 
@@ -82,7 +92,8 @@ TScreenData GameOverState<TScreenData>::CreateScreenData() const {
 }
 
 template <class TScreenData>
-Engine::Task GameOverState<TScreenData>::ShowNextScreenWithDelay(int delay, TScreenData screenData) {
+Engine::Task GameOverState<TScreenData>::ShowNextScreenWithDelay(int delay,
+                                                                 TScreenData screenData) {
     co_await Engine::DelayMilliseconds(delay);
     _result.screens.OpenScreen(std::move(screenData));
 }
@@ -90,7 +101,9 @@ Engine::Task GameOverState<TScreenData>::ShowNextScreenWithDelay(int delay, TScr
 template class GameOverState<DefeatScreenData>;
 template class GameOverState<TimeIsUpScreenData>;
 
-FiniteGameOverState::FiniteGameOverState(Injected<ResultServices> result, Injected<Services> services, GameOverGetKeyReward& adReward)
+FiniteGameOverState::FiniteGameOverState(Injected<ResultServices> result,
+                                         Injected<Services> services,
+                                         GameOverGetKeyReward& adReward)
     : GameOverState(result, CameraName::PlayerDeath, adReward), _services(services) {}
 
 void FiniteGameOverState::Enter(IState* from) {
@@ -119,7 +132,8 @@ void FiniteGameOverState::PlayerPrepareProcessing() {
     }
 }
 
-TimeIsUpGameOverState::TimeIsUpGameOverState(Injected<ResultServices> result, TimeIsUpContinueGameplayReward& adReward)
+TimeIsUpGameOverState::TimeIsUpGameOverState(Injected<ResultServices> result,
+                                             TimeIsUpContinueGameplayReward& adReward)
     : GameOverState(result, CameraName::GameOver, adReward) {}
 
 void TimeIsUpGameOverState::Enter(IState* from) {

@@ -25,6 +25,8 @@ public:
     void Enter(IState* from) override;
     void Exit(IState* to) override;
 
+    /// Runs `InitializeInternal`, the first time only. Entering calls it.
+    void Initialize();
     /// What this defeat's window offers for an ad.
     Game::AdReward& AdReward() const { return _adReward; }
     void ShowLoadingScreen();
@@ -34,6 +36,7 @@ protected:
     GameOverState(const ResultServices& services, CameraName cameraName, Game::AdReward& adReward)
         : ResultState(services), _cameraName(cameraName), _adReward(adReward) {}
 
+    virtual void InitializeInternal() {}
     virtual void PlayerPrepareProcessing();
 
 private:
@@ -43,6 +46,7 @@ private:
 
     CameraName _cameraName;
     Game::AdReward& _adReward;
+    bool _isInitialized = false;
 };
 
 extern template class GameOverState<DefeatScreenData>;
@@ -58,7 +62,8 @@ public:
         IUnitRagdollService& ragdolls;
     };
 
-    FiniteGameOverState(Injected<ResultServices> result, Injected<Services> services, GameOverGetKeyReward& adReward);
+    FiniteGameOverState(Injected<ResultServices> result, Injected<Services> services,
+                        GameOverGetKeyReward& adReward);
 
     void Enter(IState* from) override;
     void Exit(IState* to) override;
@@ -72,7 +77,8 @@ private:
 /// The first time-out. The level and its units stay as they are, since the match may go on.
 class TimeIsUpGameOverState final : public GameOverState<TimeIsUpScreenData> {
 public:
-    TimeIsUpGameOverState(Injected<ResultServices> result, TimeIsUpContinueGameplayReward& adReward);
+    TimeIsUpGameOverState(Injected<ResultServices> result,
+                          TimeIsUpContinueGameplayReward& adReward);
 
     void Enter(IState* from) override;
     void Exit(IState* to) override;

@@ -24,6 +24,7 @@ void Consumable::OnTriggerEnter(Engine::Collider& other) {
     if (_effect) {
         ShowEffect();
     }
+    Pick();
     Credit();
     GetObject().Destroy();
 }

@@ -44,6 +44,10 @@ public:
     /// Which of the level's ground keys it is.
     void SetIndex(int index) { _index = index; }
 
+protected:
+    /// What its kind does when it is picked up, before the wallet is credited.
+    virtual void Pick() {}
+
 private:
     void ShowEffect() const;
     void Credit() const;

@@ -12,7 +12,7 @@ void TutorialController::Initialize() {
     _steps = {
         {[this] { FirstStepEnter(); }, [this] { FirstStepExit(); }, "01_rotate_camera_completed"},
         {[this] { SecondStepEnter(); }, [this] { SecondStepExit(); }, "02_move_player_completed"},
-        {[this] { ThirdStepEnter(); }, nullptr, "03_catchAllEnemies"},
+        {[this] { ThirdStepEnter(); }, [this] { ThirdStepExit(); }, "03_catchAllEnemies"},
     };
 }
 

@@ -43,6 +43,7 @@ public:
     void SecondStepEnter();
     void SecondStepExit();
     void ThirdStepEnter();
+    void ThirdStepExit() {}  ///< The enemies stay awake.
 
 private:
     void ExitStep();

@@ -40,7 +40,8 @@ void ThrowingArcadeItem::Finish() {
     ItemMotions::DisableCollider(*_throwingObject);
     const Vec3 start = CameraPosition();
     const Quat startRotation = _throwingObject->LocalRotation();
-    Engine::Log::Info(Engine::Format("Quat({0}, {1}, {2}, {3})", startRotation.x, startRotation.y, startRotation.z, startRotation.w));
+    Engine::Log::Info(Engine::Format("Quat({0}, {1}, {2}, {3})", startRotation.x, startRotation.y,
+                                     startRotation.z, startRotation.w));
     const auto fly = [this, start, startRotation](float t) {
         _throwingObject->SetPosition(
             ItemMotions::OnArc(start, _throwingTo->Position(), _yMovement, t));
