@@ -55,6 +55,7 @@ void RunInWindow(const HostSettings& settings, const std::function<void(Runtime&
     window.ReadEvents();
     launch(runtime);
     RunFrames(runtime, window);
+    runtime.SetPaused(true);  // As on a phone, the game leaves the foreground before it quits.
 }
 
 std::string UserDataFolder(const std::string& name) {
