@@ -73,7 +73,7 @@ def photograph(level, eye, target, size, fov, hunter=None, clip="Walk"):
              "--at", ",".join(map(str, place(target, 1.3)))],
             check=True, stdout=subprocess.DEVNULL)
         picture = Image.open(f"{folder}/photograph.png").convert("RGB")
-    return ImageEnhance.Brightness(picture.resize(size, Image.LANCZOS)).enhance(1.15)
+    return ImageEnhance.Brightness(picture.resize(size, Image.LANCZOS)).enhance(1.25)
 
 
 def level_picture(level):
