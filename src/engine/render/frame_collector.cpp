@@ -183,6 +183,10 @@ private:
         if (bounds.min == bounds.max || !(foreground ? _view.Sees(bounds) : IsInSight(bounds))) {
             return;
         }
+        if (const auto* front = foreground ? renderer.GetComponentInParent<Foreground>() : nullptr;
+            front && !front->ShowsFrom(_view.Eye())) {
+            return;
+        }
         const PosedMesh posed = Pose(renderer);
         const LightCube light = LightOn(foreground ? Bounds::At(_view.Eye()) : bounds);
         for (std::size_t part = 0; part < posed.mesh->Data().parts.size(); ++part) {

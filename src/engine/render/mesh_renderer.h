@@ -55,6 +55,19 @@ private:
 
 /// Meshes under this object are drawn in front of all others, so that first-person hands never
 /// sink into a wall. They are lit as the camera's place is.
-class Foreground final : public Component {};
+class Foreground final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("eye", _eye); }
+
+    /// With an `eye`, they are hidden from a camera that has left that place.
+    bool ShowsFrom(Vec3 camera) const {
+        return !_eye || Distance(camera, _eye->Position()) < Reach;
+    }
+
+private:
+    static constexpr float Reach = 0.15f;  ///< Metres; more than any shake.
+
+    Handle<Transform> _eye;
+};
 
 }  // namespace Engine

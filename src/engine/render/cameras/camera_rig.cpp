@@ -11,6 +11,8 @@ namespace {
 
 /// The room that a rig keeps from obstacles, in metres.
 constexpr float Clearance = 0.2f;
+constexpr float Swings[] = {0, -30, 30, -60, 60, -90, 90, -120, 120, -150, 150, 180};
+constexpr float EnoughRoom = 0.8f;  ///< As a share of the offset.
 
 /// The share of a lag to make up now, if 99 percent of it is to go in `damping` seconds.
 float CatchUp(float damping, float deltaTime) {
@@ -28,6 +30,7 @@ void CameraRig::Describe(Fields& fields) {
     fields("binding", _binding);
     fields("damping", _damping);
     fields("obstacles", _obstacles);
+    fields("seeksRoom", _seeksRoom);
     fields("aim", _aim);
     fields("lookAt", _lookAt);
     fields("lookOffset", _lookOffset);
@@ -58,8 +61,11 @@ void CameraRig::Track(float deltaTime) {
     const bool isDamped = std::exchange(_isSettled, true);
     Transform& transform = GetTransform();
     if (_follow) {
+        if (!isDamped && _seeksRoom) {
+            _swing = FindSwing();
+        }
         const float share = isDamped ? CatchUp(_damping, deltaTime) : 1.0f;
-        transform.SetPosition(KeepClear(Lerp(transform.Position(), WantedPosition(), share)));
+        transform.SetPosition(KeepClear(Lerp(transform.Position(), WantedPosition(_swing), share)));
     }
 
     std::optional<Quat> rotation;
@@ -87,14 +93,30 @@ void CameraRig::OnDisable() {
     std::erase(CameraDirector::Get()._rigs, this);
 }
 
-Vec3 CameraRig::WantedPosition() const {
+Vec3 CameraRig::WantedPosition(float swing) const {
     Quat turn;
     if (_binding == Binding::Target) {
         turn = _follow->Rotation();
     } else if (_binding == Binding::Yaw) {
         turn = Quat::Euler(0.0f, _follow->EulerAngles().y, 0.0f);
     }
-    return _follow->Position() + turn * _offset;
+    return _follow->Position() + Quat::Euler(0.0f, swing, 0.0f) * (turn * _offset);
+}
+
+float CameraRig::FindSwing() const {
+    float roomiest = 0.0f;
+    float mostRoom = 0.0f;
+    for (const float swing : Swings) {
+        const float room = Distance(_follow->Position(), KeepClear(WantedPosition(swing)));
+        if (room >= EnoughRoom * _offset.Length()) {
+            return swing;
+        }
+        if (room > mostRoom) {
+            roomiest = swing;
+            mostRoom = room;
+        }
+    }
+    return roomiest;
 }
 
 Vec3 CameraRig::KeepClear(Vec3 position) const {

@@ -46,7 +46,10 @@ public:
     void OnDisable() override;
 
 private:
-    Vec3 WantedPosition() const;
+    /// Where it would like to be, `swing` degrees round the follow target from its offset.
+    Vec3 WantedPosition(float swing) const;
+    /// The smallest swing that leaves it nearly all of its distance, or else the roomiest.
+    float FindSwing() const;
     Vec3 KeepClear(Vec3 position) const;
 
     int _priority = 10;
@@ -55,14 +58,16 @@ private:
     Handle<Transform> _follow;
     Vec3 _offset;
     Binding _binding = Binding::Target;
-    float _damping = 0.0f;  ///< Seconds to make up nearly all of a lag.
-    LayerMask _obstacles;   ///< It stays on the follow target's side of these.
+    float _damping = 0.0f;    ///< Seconds to make up nearly all of a lag.
+    LayerMask _obstacles;     ///< It stays on the follow target's side of these.
+    bool _seeksRoom = false;  ///< It swings round a new target rather than be pushed up close.
     Aim _aim = Aim::LookAt;
     Handle<Transform> _lookAt;
     Vec3 _lookOffset;   ///< In world space.
     float _pan = 0.0f;  ///< Degrees that it looks to the right of the look-at target.
     float _aimDamping = 0.0f;
 
+    float _swing = 0.0f;
     bool _isSettled = false;  ///< False until it has caught up with its present targets.
 };
 

@@ -69,6 +69,16 @@ TEST_F(CamerasTest, ThirdPersonLagsLooksAtItsTargetAndStaysInFrontOfWalls) {
     EXPECT_NEAR(view.Position().x, -0.3f, 0.01f);
 }
 
+TEST_F(CamerasTest, ARigThatSeeksRoomGoesRoundItsTargetAndKeepsItsDistance) {
+    Spawn(R"({"position": [-0.5, 0, 0], "components": {"BoxCollider": {"size": [1, 9, 9]}}})");
+    CameraRig& rig = SpawnRig(
+        R"("offset": [0, 0, -3], "binding": "Yaw", "obstacles": ["Default"], "seeksRoom": true)");
+    rig.SetFollow(&target);
+    RunFrames();
+    EXPECT_GT(view.Position().x, 0.0f);
+    EXPECT_NEAR(Distance(view.Position(), target.Position()), 3.0f, 0.01f);
+}
+
 TEST_F(CamerasTest, BlendsFromWhereTheViewWasEvenIfThatRigIsGone) {
     CameraRig& from = SpawnRig(R"("blendTime": 1)");
     RunFrames();
