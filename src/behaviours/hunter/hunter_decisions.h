@@ -3,19 +3,13 @@
 
 #include <vector>
 
-#include "behaviours/runtime/decision.h"
-#include "units/input/input_listeners.h"
-#include "units/sight/field_of_view_service.h"
+#include "behaviours/common/common_decisions.h"
 
 namespace Game {
 
-class IInputService;
-class InputHandler;
 class IPlayerService;
-class IUnitFieldOfViewService;
 class IUnitHealthService;
 class IUnitInvisibleService;
-class IUnitRotationService;
 
 struct AIHunterHasTargetDecisionConfig final : HunterDecisionConfig {
     float DelayToPlayerTrigger = 6.0f;  ///< Seconds.
@@ -61,85 +55,16 @@ private:
 };
 
 struct AIHunterCanLookAroundDecisionConfig final : HunterDecisionConfig {};
+using AIHunterCanLookAroundDecision = CanLookAroundDecision<AIHunterCanLookAroundDecisionConfig>;
 
-/// It faces a dead end.
-class AIHunterCanLookAroundDecision final
-    : public HunterDecision<AIHunterCanLookAroundDecisionConfig> {
-public:
-    AIHunterCanLookAroundDecision(UnitId unitId, const AIHunterCanLookAroundDecisionConfig& config,
-                                  IHunterService& unitService,
-                                  IUnitFieldOfViewService& fieldOfViewService,
-                                  IUnitRotationService& rotationService)
-        : UnitDecision(unitId, config, unitService),
-          _fieldOfViewService(fieldOfViewService),
-          _rotationService(rotationService) {}
-
-private:
-    bool GetResult(float deltaTime) override;
-
-    IUnitFieldOfViewService& _fieldOfViewService;
-    IUnitRotationService& _rotationService;
-    RandomDirectionFilter _directionFilter;
+struct AIHunterTimeIsPassedDecisionConfig final : TimeIsPassedDecisionConfig<HunterDecisionConfig> {
 };
-
-struct AIHunterTimeIsPassedDecisionConfig final : HunterDecisionConfig {
-    float Time = 0.0f;  ///< Seconds.
-
-    void Describe(Engine::Fields& fields) override {
-        HunterDecisionConfig::Describe(fields);
-        fields("time", Time);
-    }
-};
-
-/// Its time has passed since its transition was first tried.
-class AIHunterTimeIsPassedDecision final
-    : public HunterDecision<AIHunterTimeIsPassedDecisionConfig> {
-public:
-    using UnitDecision::UnitDecision;
-
-    void Enter() override;
-
-private:
-    bool GetResult(float deltaTime) override;
-
-    float _endTime = 0.0f;
-};
+using AIHunterTimeIsPassedDecision = TimeIsPassedDecision<AIHunterTimeIsPassedDecisionConfig>;
 
 struct HunterInputIsDownDecisionConfig final : HunterDecisionConfig {};
-
-/// The stick is held.
-class HunterInputIsDownDecision final : public HunterDecision<HunterInputIsDownDecisionConfig> {
-public:
-    HunterInputIsDownDecision(UnitId unitId, const HunterInputIsDownDecisionConfig& config,
-                              IHunterService& unitService, InputHandler& inputHandler)
-        : UnitDecision(unitId, config, unitService), _inputHandler(inputHandler) {}
-
-private:
-    bool GetResult(float deltaTime) override;
-
-    InputHandler& _inputHandler;
-};
+using HunterInputIsDownDecision = InputIsDownDecision<HunterInputIsDownDecisionConfig>;
 
 struct HunterInputIsStoppedDecisionConfig final : HunterDecisionConfig {};
-
-/// The stick has been let go.
-class HunterInputIsStoppedDecision final
-    : public HunterDecision<HunterInputIsStoppedDecisionConfig>,
-      public IMoveListener {
-public:
-    HunterInputIsStoppedDecision(UnitId unitId, const HunterInputIsStoppedDecisionConfig& config,
-                                 IHunterService& unitService, IInputService& inputService)
-        : UnitDecision(unitId, config, unitService), _inputService(inputService) {}
-
-    void Enter() override;
-    void Exit() override;
-    void OnMove(Vec2 input) override { _isStopped = input.Normalized() == Vec2::Zero; }
-
-private:
-    bool GetResult(float deltaTime) override;
-
-    IInputService& _inputService;
-    bool _isStopped = false;
-};
+using HunterInputIsStoppedDecision = InputIsStoppedDecision<HunterInputIsStoppedDecisionConfig>;
 
 }  // namespace Game

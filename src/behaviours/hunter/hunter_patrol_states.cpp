@@ -11,11 +11,6 @@
 
 namespace Game {
 
-void AIHunterIdleState::Enter(IState*) {
-    _navigationService.StopMove(_unitId);
-    _animationService.PlayIdle(_unitId);
-}
-
 void AIHunterWanderingState::Enter(IState*) {
     _changeDirectionTime = 0.0f;
     TryChangeMoveDirection(0.0f);

@@ -1,35 +1,22 @@
 // What an AI hunter does while it has nobody to chase.
 #pragma once
 
-#include "behaviours/runtime/unit_state.h"
+#include "behaviours/common/standing_states.h"
 #include "foundation/utilities/ranges.h"
 #include "units/sight/field_of_view_service.h"
 
 namespace Game {
 
 class INavigationService;
-class IUnitAnimationService;
 class IUnitFieldOfViewService;
 class IUnitFootprintService;
-class IUnitNavigationService;
 class IUnitRotationService;
 
 struct AIIdleHunterStateInfo final : HunterStateInfo {};
 
-class AIHunterIdleState final : public HunterState<AIIdleHunterStateInfo> {
+class AIHunterIdleState final : public UnitIdleState<AIIdleHunterStateInfo> {
 public:
-    AIHunterIdleState(UnitId unitId, const AIIdleHunterStateInfo& info, IHunterService& unitService,
-                      IUnitAnimationService& animationService,
-                      IUnitNavigationService& navigationService)
-        : UnitStateOf(unitId, info, unitService),
-          _animationService(animationService),
-          _navigationService(navigationService) {}
-
-    void Enter(IState* from) override;
-
-private:
-    IUnitAnimationService& _animationService;
-    IUnitNavigationService& _navigationService;
+    using StandingState::StandingState;
 };
 
 struct AIHunterWanderingStateInfo final : HunterStateInfo {

@@ -1,13 +1,9 @@
 #include "behaviours/victim/victim_decisions.h"
 
-#include "engine/core/time.h"
 #include "gameplay/repair/repair_item_service.h"
 #include "units/core/unit_service.h"
 #include "units/health/unit_health_service.h"
-#include "units/input/input_handler.h"
-#include "units/input/input_service.h"
 #include "units/movement/unit_navigation_service.h"
-#include "units/movement/unit_rotation_service.h"
 #include "units/repair/unit_repair_service.h"
 #include "units/sight/unit_field_of_view_service.h"
 #include "units/status/unit_freeze_service.h"
@@ -55,36 +51,6 @@ bool VictimIsAliveDecision::GetResult(float) {
 
 bool VictimIsFrozenDecision::GetResult(float) {
     return _freezeService.IsFrozen(_unitId);
-}
-
-bool AIVictimCanLookAroundDecision::GetResult(float) {
-    const Vec3 forward = _rotationService.GetRotation(_unitId) * Vec3::Forward;
-    return _fieldOfViewService.SensorCast(_unitId, forward, _directionFilter).CanLookAround;
-}
-
-void AIVictimTimeIsPassedDecision::Enter() {
-    _endTime = Engine::Time::Now() + _config.Time;
-}
-
-bool AIVictimTimeIsPassedDecision::GetResult(float) {
-    return _endTime <= Engine::Time::Now();
-}
-
-bool VictimInputIsDownDecision::GetResult(float) {
-    return _inputHandler.IsDown();
-}
-
-void VictimInputIsStoppedDecision::Enter() {
-    _isStopped = false;
-    _inputService.Subscribe(*this, true);
-}
-
-void VictimInputIsStoppedDecision::Exit() {
-    _inputService.UnSubscribe(*this);
-}
-
-bool VictimInputIsStoppedDecision::GetResult(float) {
-    return _isStopped;
 }
 
 }  // namespace Game

@@ -1,21 +1,15 @@
 // The questions that a victim's graph can ask. Each class says when its answer is yes.
 #pragma once
 
-#include "behaviours/runtime/decision.h"
-#include "units/input/input_listeners.h"
-#include "units/sight/field_of_view_service.h"
+#include "behaviours/common/common_decisions.h"
 
 namespace Game {
 
-class IInputService;
-class InputHandler;
 class IRepairItemService;
-class IUnitFieldOfViewService;
 class IUnitFreezeService;
 class IUnitHealthService;
 class IUnitNavigationService;
 class IUnitRepairService;
-class IUnitRotationService;
 
 struct AIVictimDistanceToHunterLessOfEqualDecisionConfig final : VictimDecisionConfig {
     float Distance = 0.0f;  ///< Metres.
@@ -159,85 +153,16 @@ private:
 };
 
 struct AIVictimCanLookAroundDecisionConfig final : VictimDecisionConfig {};
+using AIVictimCanLookAroundDecision = CanLookAroundDecision<AIVictimCanLookAroundDecisionConfig>;
 
-/// It faces a dead end.
-class AIVictimCanLookAroundDecision final
-    : public VictimDecision<AIVictimCanLookAroundDecisionConfig> {
-public:
-    AIVictimCanLookAroundDecision(UnitId unitId, const AIVictimCanLookAroundDecisionConfig& config,
-                                  IVictimService& unitService,
-                                  IUnitFieldOfViewService& fieldOfViewService,
-                                  IUnitRotationService& rotationService)
-        : UnitDecision(unitId, config, unitService),
-          _fieldOfViewService(fieldOfViewService),
-          _rotationService(rotationService) {}
-
-private:
-    bool GetResult(float deltaTime) override;
-
-    IUnitFieldOfViewService& _fieldOfViewService;
-    IUnitRotationService& _rotationService;
-    RandomDirectionFilter _directionFilter;
+struct AIVictimTimeIsPassedDecisionConfig final : TimeIsPassedDecisionConfig<VictimDecisionConfig> {
 };
-
-struct AIVictimTimeIsPassedDecisionConfig final : VictimDecisionConfig {
-    float Time = 0.0f;  ///< Seconds.
-
-    void Describe(Engine::Fields& fields) override {
-        VictimDecisionConfig::Describe(fields);
-        fields("time", Time);
-    }
-};
-
-/// Its time has passed since its transition was first tried.
-class AIVictimTimeIsPassedDecision final
-    : public VictimDecision<AIVictimTimeIsPassedDecisionConfig> {
-public:
-    using UnitDecision::UnitDecision;
-
-    void Enter() override;
-
-private:
-    bool GetResult(float deltaTime) override;
-
-    float _endTime = 0.0f;
-};
+using AIVictimTimeIsPassedDecision = TimeIsPassedDecision<AIVictimTimeIsPassedDecisionConfig>;
 
 struct VictimInputIsDownDecisionConfig final : VictimDecisionConfig {};
-
-/// The stick is held.
-class VictimInputIsDownDecision final : public VictimDecision<VictimInputIsDownDecisionConfig> {
-public:
-    VictimInputIsDownDecision(UnitId unitId, const VictimInputIsDownDecisionConfig& config,
-                              IVictimService& unitService, InputHandler& inputHandler)
-        : UnitDecision(unitId, config, unitService), _inputHandler(inputHandler) {}
-
-private:
-    bool GetResult(float deltaTime) override;
-
-    InputHandler& _inputHandler;
-};
+using VictimInputIsDownDecision = InputIsDownDecision<VictimInputIsDownDecisionConfig>;
 
 struct VictimInputIsStoppedDecisionConfig final : VictimDecisionConfig {};
-
-/// The stick has been let go.
-class VictimInputIsStoppedDecision final
-    : public VictimDecision<VictimInputIsStoppedDecisionConfig>,
-      public IMoveListener {
-public:
-    VictimInputIsStoppedDecision(UnitId unitId, const VictimInputIsStoppedDecisionConfig& config,
-                                 IVictimService& unitService, IInputService& inputService)
-        : UnitDecision(unitId, config, unitService), _inputService(inputService) {}
-
-    void Enter() override;
-    void Exit() override;
-    void OnMove(Vec2 input) override { _isStopped = input.Normalized() == Vec2::Zero; }
-
-private:
-    bool GetResult(float deltaTime) override;
-
-    IInputService& _inputService;
-    bool _isStopped = false;
-};
+using VictimInputIsStoppedDecision = InputIsStoppedDecision<VictimInputIsStoppedDecisionConfig>;
 
 }  // namespace Game

@@ -35,9 +35,4 @@ void VictimFrozenState::Enter(IState*) {
     _navigationService.StopMove(_unitId);
 }
 
-void VictimVictoryState::Enter(IState*) {
-    _navigationService.StopMove(_unitId);
-    _animationService.PlayVictory(_unitId);
-}
-
 }  // namespace Game

@@ -1,17 +1,15 @@
 // What can befall any victim, the player or not.
 #pragma once
 
-#include "behaviours/runtime/unit_state.h"
+#include "behaviours/common/standing_states.h"
 #include "engine/platform/haptics.h"
 
 namespace Game {
 
 class IPlayerService;
-class IUnitAnimationService;
 class IUnitFootprintService;
 class IUnitKeyService;
 class IUnitNameService;
-class IUnitNavigationService;
 class IUnitSoundService;
 class IVibrationsService;
 
@@ -71,20 +69,9 @@ private:
 
 struct VictimVictoryStateInfo final : VictimStateInfo {};
 
-class VictimVictoryState final : public VictimState<VictimVictoryStateInfo> {
+class VictimVictoryState final : public UnitVictoryState<VictimVictoryStateInfo> {
 public:
-    VictimVictoryState(UnitId unitId, const VictimVictoryStateInfo& info,
-                       IVictimService& unitService, IUnitNavigationService& navigationService,
-                       IUnitAnimationService& animationService)
-        : UnitStateOf(unitId, info, unitService),
-          _navigationService(navigationService),
-          _animationService(animationService) {}
-
-    void Enter(IState* from) override;
-
-private:
-    IUnitNavigationService& _navigationService;
-    IUnitAnimationService& _animationService;
+    using StandingState::StandingState;
 };
 
 }  // namespace Game

@@ -1,57 +1,18 @@
 #include "behaviours/victim/victim_player_states.h"
 
-#include "units/footprints/unit_footprint_service.h"
-#include "units/input/input_service.h"
-#include "units/movement/unit_animation_service.h"
-#include "units/movement/unit_navigation_service.h"
-#include "units/movement/unit_rotation_service.h"
 #include "units/player/player_input_service.h"
 #include "units/sounds/unit_sound_service.h"
 
 namespace Game {
 
-void PlayerIdleVictimState::Enter(IState*) {
-    _inputService.Subscribe(*this, false);
-    _animationService.PlayIdle(_unitId);
+void PlayerVictimMoveState::Stand() {
+    PlayerMoveState::Stand();
+    _soundService.StopBreathSound(_unitId);
 }
 
-void PlayerIdleVictimState::Exit(IState*) {
-    _inputService.UnSubscribe(*this);
-}
-
-void PlayerIdleVictimState::OnRotate(Vec2 value) {
-    _rotationService.RotateTo(_unitId, value);
-}
-
-void PlayerVictimMoveState::Enter(IState*) {
-    _navigationService.SwitchToRunSpeed(_unitId);
-    _playerInputService.OnLookInputChanged.Subscribe(
-        this, &PlayerVictimMoveState::LookInputChangedHandler);
-}
-
-void PlayerVictimMoveState::Update(float) {
-    const Vec3 velocity = _playerInputService.MoveDirection();
-    if (velocity.LengthSquared() <= MIN_SQR_MAGNITUDE) {
-        _navigationService.StopMove(_unitId);
-        _animationService.PlayIdle(_unitId);
-        _soundService.StopBreathSound(_unitId);
-        return;
-    }
-    _navigationService.MoveTo(_unitId, velocity);
-    _footprintService.TryPlaceFootprint(_unitId);
-    _animationService.PlayRun(_unitId, false);
+void PlayerVictimMoveState::Run(Vec3 velocity) {
+    PlayerMoveState::Run(velocity);
     _soundService.TryPlayBreathSound(_unitId, _speedRatio.Ratio());
-    _soundService.TryPlayStepSound(_unitId, _speedRatio.Ratio());
-}
-
-void PlayerVictimMoveState::Exit(IState*) {
-    _navigationService.StopMove(_unitId);
-    _animationService.PlayIdle(_unitId);
-    _playerInputService.OnLookInputChanged.Unsubscribe(this);
-}
-
-void PlayerVictimMoveState::LookInputChangedHandler(Vec2 input) {
-    _rotationService.RotateTo(_unitId, input);
 }
 
 }  // namespace Game

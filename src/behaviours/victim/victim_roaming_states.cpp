@@ -22,11 +22,6 @@ constexpr FloatRange SweepSpeed{50.0f, 90.0f};  ///< Degrees a second.
 
 }  // namespace
 
-void AIIdleVictimState::Enter(IState*) {
-    _navigationService.StopMove(_unitId);
-    _animationService.PlayIdle(_unitId);
-}
-
 void AIVictimWanderingState::Enter(IState*) {
     _changeDirectionTime = 0.0f;
     TryChangeMoveDirection(0.0f);

@@ -3,35 +3,22 @@
 
 #include <vector>
 
-#include "behaviours/runtime/unit_state.h"
+#include "behaviours/common/standing_states.h"
 #include "engine/core/task.h"
 #include "foundation/utilities/ranges.h"
 #include "units/sight/field_of_view_service.h"
 
 namespace Game {
 
-class IUnitAnimationService;
 class IUnitFieldOfViewService;
 class IUnitFootprintService;
-class IUnitNavigationService;
 class IUnitRotationService;
 
 struct AIIdleVictimStateInfo final : VictimStateInfo {};
 
-class AIIdleVictimState final : public VictimState<AIIdleVictimStateInfo> {
+class AIIdleVictimState final : public UnitIdleState<AIIdleVictimStateInfo> {
 public:
-    AIIdleVictimState(UnitId unitId, const AIIdleVictimStateInfo& info, IVictimService& unitService,
-                      IUnitAnimationService& animationService,
-                      IUnitNavigationService& navigationService)
-        : UnitStateOf(unitId, info, unitService),
-          _animationService(animationService),
-          _navigationService(navigationService) {}
-
-    void Enter(IState* from) override;
-
-private:
-    IUnitAnimationService& _animationService;
-    IUnitNavigationService& _navigationService;
+    using StandingState::StandingState;
 };
 
 struct AIVictimWanderingStateInfo final : VictimStateInfo {

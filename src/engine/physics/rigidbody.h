@@ -30,9 +30,7 @@ public:
     void Describe(Fields& fields) override;
 
     float Mass() const { return _mass; }
-    bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
-    RigidbodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
     /// Enabled, and neither kinematic nor wholly frozen.
     bool IsFree() const { return _proxy != nullptr; }

@@ -5,6 +5,16 @@
 
 namespace Engine {
 
+PictureAxes AxesOf(Billboard billboard, const Mat4& toWorld, const View& view) {
+    const Vec3 right = -Column(toWorld, 0);
+    const Vec3 up = Column(toWorld, 1);
+    if (billboard == Billboard::None) {
+        return {right, up};
+    }
+    return {view.Right() * right.Length(),
+            (billboard == Billboard::Full ? view.Up() : Vec3::Up) * up.Length()};
+}
+
 void SpriteRenderer::Describe(Fields& fields) {
     FlatRenderer::Describe(fields);
     fields("sprite", _sprite);
@@ -25,12 +35,7 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 void SpriteRenderer::Fill(DrawList& list, const View& view) const {
     const Mat4& toWorld = GetTransform().LocalToWorld();
-    Vec3 right = -Column(toWorld, 0);
-    Vec3 up = Column(toWorld, 1);
-    if (_billboard != Billboard::None) {
-        right = view.Right() * right.Length();
-        up = (_billboard == Billboard::Full ? view.Up() : Vec3::Up) * up.Length();
-    }
+    const auto [right, up] = AxesOf(_billboard, toWorld, view);
     AddPicture(list, {.texture = _sprite ? _sprite : SoftDot(), .additive = _additive},
                toWorld.Translation(), right * (0.5f * _size.x), up * (0.5f * _size.y), _color);
 }

@@ -11,6 +11,14 @@ enum class Billboard {
     Full,
 };
 
+/// Where a flat picture's right and up point in the world, at its object's scale.
+struct PictureAxes {
+    Vec3 right;
+    Vec3 up;
+};
+
+PictureAxes AxesOf(Billboard billboard, const Mat4& toWorld, const View& view);
+
 /// A picture in the world, centred on its object. Without a picture it is a soft dot: a glow.
 class SpriteRenderer final : public FlatRenderer {
 public:

@@ -17,7 +17,6 @@ public:
     const std::string& GetText() const { return _value; }
     /// Raises `OnValueChanged` if that is a change.
     void SetText(std::string text);
-    bool HasFocus() const { return _hasFocus; }
 
     void Awake() override;
     void Update() override;

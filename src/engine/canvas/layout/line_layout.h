@@ -10,7 +10,6 @@ public:
     void Describe(Fields& fields) override;
 
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
 
 protected:
     explicit LineLayout(bool isRow) : _isRow(isRow) {}

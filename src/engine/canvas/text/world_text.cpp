@@ -25,12 +25,7 @@ Bounds WorldText::WorldBounds() const {
 
 void WorldText::Fill(DrawList& list, const View& view) const {
     const Mat4& toWorld = GetTransform().LocalToWorld();
-    Vec3 right = -Column(toWorld, 0);
-    Vec3 up = Column(toWorld, 1);
-    if (_billboard != Billboard::None) {
-        right = view.Right() * right.Length();
-        up = (_billboard == Billboard::Full ? view.Up() : Vec3::Up) * up.Length();
-    }
+    const auto [right, up] = AxesOf(_billboard, toWorld, view);
     const Vec3 at = toWorld.Translation();
     const Mat4 page{{right.x, right.y, right.z, 0.0f,  //
                      up.x, up.y, up.z, 0.0f,           //

@@ -12,7 +12,6 @@ public:
 
     float AmplitudeGain() const { return _amplitudeGain; }
     void SetAmplitudeGain(float gain) { _amplitudeGain = gain; }
-    float FrequencyGain() const { return _frequencyGain; }
     void SetFrequencyGain(float gain) { _frequencyGain = gain; }
 
     /// The present shake, in the camera's own space.

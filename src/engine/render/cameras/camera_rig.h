@@ -28,7 +28,6 @@ public:
     void Describe(Fields& fields) override;
 
     int Priority() const { return _priority; }
-    void SetPriority(int priority) { _priority = priority; }
     Transform* Follow() const { return _follow.Get(); }
     Transform* LookAt() const { return _lookAt.Get(); }
     /// A new target is taken up without damping.

@@ -11,7 +11,6 @@ public:
     void Describe(Fields& fields) override;
 
     void SetSpline(Spline* spline) { _spline = spline; }
-    float Fraction() const { return _fraction; }
     /// Moves the object at once. Clamped to 0..1.
     void SetFraction(float fraction);
 
