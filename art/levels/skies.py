@@ -1,6 +1,7 @@
 """Paints the dawn that waits behind each chapter's exit, into content/pictures/skies/.
 
-A sky is a panorama, drawn here in degrees: x from north, y above the horizon.
+A sky is a panorama, drawn here in degrees: x from north, y above the horizon. Only what the exit's
+camera can see is kept: half of each direction, which its material says by a "_Tiling" of 2.
 """
 
 import math
@@ -11,7 +12,7 @@ import cairo
 from PIL import Image, ImageColor
 
 OUT = Path(__file__).resolve().parents[2] / "content/pictures/skies"
-WIDTH, HEIGHT = 3072, 1536
+WIDTH, HEIGHT = 1536, 768
 SUN = (4, 7)
 
 
@@ -120,7 +121,7 @@ def main():
         surface = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, HEIGHT)
         pen = cairo.Context(surface)
         pen.translate(WIDTH / 2, HEIGHT / 2)
-        pen.scale(WIDTH / 360, -HEIGHT / 180)
+        pen.scale(WIDTH / 180, -HEIGHT / 90)
         dawn(pen, middle, top)
         landscape(pen)
         picture = Image.frombuffer("RGB", (WIDTH, HEIGHT), bytes(surface.get_data()), "raw", "BGRX")

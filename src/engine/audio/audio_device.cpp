@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <map>
@@ -16,8 +17,10 @@ namespace {
 constexpr int VoiceCount = 64;
 /// Longer than one block of the mixer, which ramps a voice's gain over a block.
 constexpr float ReleaseSeconds = 0.06f;
-/// Decoding a longer clip would cost a frame or more, so another thread does it.
-constexpr float LongClipSeconds = 6.0f;
+/// Decoding a longer clip would hold up the frame, so another thread does it.
+constexpr float LongClipSeconds = 0.5f;
+/// A longer one takes megabytes, and stays decoded only until the next of its kind is wanted.
+constexpr float MusicSeconds = 20.0f;
 
 struct FadingVoice {
     ALuint source;
@@ -74,17 +77,42 @@ struct AudioDevice::State {
         return true;
     }
 
+    static bool IsPending(const std::shared_future<ALuint>& buffer) {
+        return buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    }
+
+    bool IsInUse(ALuint buffer) const {
+        return std::ranges::any_of(sources, [buffer](ALuint source) {
+            ALint attached = 0;
+            alGetSourcei(source, AL_BUFFER, &attached);
+            return ALuint(attached) == buffer;
+        });
+    }
+
+    void ForgetSilentMusic() {
+        std::erase_if(buffers, [this](const auto& entry) {
+            const auto& [clip, buffer] = entry;
+            if (clip->Length() <= MusicSeconds || !buffer.valid() || IsPending(buffer) ||
+                IsInUse(buffer.get())) {
+                return false;
+            }
+            alDeleteBuffers(1, &buffer.get());
+            return true;
+        });
+    }
+
     /// 0 until the clip is decoded.
     ALuint BufferOf(const Asset<AudioClip>& clip) {
         std::shared_future<ALuint>& buffer = buffers[clip];
         if (!buffer.valid()) {
+            if (clip->Length() > MusicSeconds) {
+                ForgetSilentMusic();
+            }
             const bool isInBackground = !isLoopback && clip->Length() > LongClipSeconds;
             buffer = std::async(isInBackground ? std::launch::async : std::launch::deferred,
                                 MakeBuffer, clip);
         }
-        const bool isPending =
-            buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
-        return isPending ? 0 : buffer.get();
+        return IsPending(buffer) ? 0 : buffer.get();
     }
 };
 
@@ -153,6 +181,7 @@ void AudioDevice::Update(float seconds) {
     for (const FadingVoice& voice : _state->fading) {
         if (hasFaded(voice)) {
             alSourceStop(voice.source);
+            alSourcei(voice.source, AL_BUFFER, 0);
             _state->freeSources.push_back(voice.source);
         }
     }

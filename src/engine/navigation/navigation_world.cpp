@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr int MaxMembers = 64;
+constexpr int MaxMembers = 128;
 constexpr float MaxMemberRadius = 1.0f;
 constexpr float MemberHeight = 2.0f;
 /// A longer frame is walked in several steps, so that nobody overshoots a corner.

@@ -17,6 +17,7 @@ void Frame::Reset(int newWidth, int newHeight) {
     effects = {};
     overlay.Clear();
     warmUp.reset();
+    picturesToPrepare.clear();
 }
 
 std::size_t Frame::TriangleCount() const {

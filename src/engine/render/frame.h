@@ -60,6 +60,7 @@ struct SkyDraw {
     std::array<Vec3, 3> colors;  ///< Below, at the horizon, above.
     std::shared_ptr<const Texture> panorama;
     Color tint;
+    float tiling = 1.0f;  ///< The panorama spans the whole sky divided by this, about +z.
 };
 
 /// Everything in one picture: culled, lit and sorted, as plain data. The scene fills it without
@@ -85,6 +86,7 @@ struct Frame {
     PostEffects effects;
     DrawList overlay;
     std::optional<ShaderFamily> warmUp;  ///< To be got ready before this frame is drawn.
+    std::vector<std::shared_ptr<const Texture>> picturesToPrepare;  ///< For later frames.
 };
 
 }  // namespace Engine

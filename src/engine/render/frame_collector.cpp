@@ -58,7 +58,8 @@ SkyDraw SkyOf(const Material& skybox, Color fog) {
     return {{Rgb(skybox.GetColor(BottomColor, horizon)), Rgb(horizon),
              Rgb(skybox.GetColor(TopColor, horizon))},
             skybox.GetTexture(BaseMap),
-            skybox.MainColor()};
+            skybox.MainColor(),
+            skybox.GetFloat(Tiling, 1.0f)};
 }
 
 /// Gathers the 3-D part of one frame.
@@ -102,6 +103,9 @@ private:
     void PrepareLightAndSight() {
         for (StaticGeometry* geometry : _world.staticGeometry) {
             if (IsOnDrawnLayer(*geometry)) {
+                if (!geometry->IsBaked()) {
+                    ListPicturesOf(geometry->GetObject());
+                }
                 _levels.push_back(&geometry->Baked());
                 _levels.back()->Sight().LookFrom(_view.Eye(), _viewToFog.FarClip() * 2.0f);
             }
@@ -110,6 +114,21 @@ private:
             if (!light->IsBaked()) {
                 _liveLamps.push_back(light->ToLamp());
             }
+        }
+    }
+
+    /// Also of what is hidden or far away, so that no picture is unpacked in the middle of play.
+    void ListPicturesOf(const SceneObject& level) {
+        const auto add = [this](const Asset<Material>& material) {
+            if (material) {
+                _frame.picturesToPrepare.push_back(material->GetTexture(MaterialProperty::BaseMap));
+            }
+        };
+        for (const auto* renderer : level.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+            std::ranges::for_each(renderer->Materials(), add);
+        }
+        for (const auto* environment : level.GetComponentsInChildren<Environment>(Search::IncludeInactive)) {
+            add(environment->atmosphere.skybox);
         }
     }
 

@@ -24,8 +24,11 @@ OffscreenDisplay::~OffscreenDisplay() {
 }
 
 void OffscreenDisplay::Draw() {
-    Frame& frame = _state->frame;
-    CollectFrame(frame);
+    CollectFrame(_state->frame);
+    Draw(_state->frame);
+}
+
+void OffscreenDisplay::Draw(const Frame& frame) {
     _state->context.MakeCurrent();
     if (!_state->target || !_state->target->HasSize(frame.width, frame.height)) {
         _state->target.emplace(frame.width, frame.height);

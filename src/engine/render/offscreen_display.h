@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct Frame;
+
 /// Draws the running game without a window or a display server, at the size that `Screen` has.
 class OffscreenDisplay {
 public:
@@ -16,6 +18,8 @@ public:
 
     /// Returns once the picture is complete.
     void Draw();
+    /// Draws that frame in place of the running game's.
+    void Draw(const Frame& frame);
     /// Draws, and hands the picture over: `Screenshot().SavePng(file)`.
     Texture Screenshot();
 

@@ -23,6 +23,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool IsBaked() const { return _baked != nullptr; }
     /// Bakes, unless it has done so since it was enabled.
     BakedGeometry& Baked();
 

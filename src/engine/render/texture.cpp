@@ -46,20 +46,29 @@ std::shared_ptr<Texture> Texture::FromPng(std::string bytes, const std::string& 
 
 std::span<const std::uint8_t> Texture::Texels() const {
     if (!_png.empty()) {
-        const std::string png = std::exchange(_png, {});
-        int width = 0;
-        int height = 0;
-        stbi_uc* decoded =
-            stbi_load_from_memory(BytesOf(png), int(png.size()), &width, &height, nullptr, 4);
-        _texels.resize(std::size_t(_width) * std::size_t(_height) * 4);
-        if (decoded) {
-            std::copy_n(decoded, _texels.size(), _texels.begin());
-            stbi_image_free(decoded);
-        } else {
+        _texels = CopyTexels();
+        _png = {};
+        if (_texels.empty()) {
             Log::Error(_name + ": the picture is damaged");
+            _texels.resize(std::size_t(_width) * std::size_t(_height) * 4);
         }
     }
     return _texels;
+}
+
+std::vector<std::uint8_t> Texture::CopyTexels() const {
+    if (_png.empty()) {
+        return _texels;
+    }
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load_from_memory(BytesOf(_png), int(_png.size()), &width, &height, nullptr, 4),
+        &stbi_image_free);
+    if (!decoded) {
+        return {};
+    }
+    return {decoded.get(), decoded.get() + std::size_t(width) * std::size_t(height) * 4};
 }
 
 std::span<std::uint8_t> Texture::Edit() {

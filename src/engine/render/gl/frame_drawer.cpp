@@ -50,6 +50,7 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
         WarmUp(*frame.warmUp, framebuffer);
     }
     _cache.Sweep();
+    _cache.Prepare(frame.picturesToPrepare);
     glViewport(0, 0, frame.width, frame.height);
     if (!frame.view) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -1,10 +1,12 @@
 #include "engine/render/gl/gpu_cache.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
 #include <vector>
+#include "engine/core/parallel.h"
 
 namespace Engine::Gl {
 namespace {
@@ -54,26 +56,34 @@ std::vector<Vec3> SmoothNormals(const std::vector<MeshVertex>& vertices) {
 }
 
 /// Alpha is multiplied in, or filtering would bleed the colour of invisible texels.
-void UploadTexels(const Texture& texture) {
-    const std::span<const std::uint8_t> texels = texture.Texels();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+std::vector<std::uint8_t> TexelsToUpload(const Texture& texture) {
+    std::vector<std::uint8_t> texels = texture.CopyTexels();
     if (texture.Format() == TextureFormat::Alpha) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED,
-                     GL_UNSIGNED_BYTE, texels.data());
+        return texels;
+    }
+    for (std::size_t texel = 0; texel < texels.size(); texel += 4) {
+        const std::uint8_t alpha = texels[texel + 3];
+        for (std::size_t channel = texel; alpha < 255 && channel < texel + 3; ++channel) {
+            texels[channel] = std::uint8_t((texels[channel] * alpha + 127) / 255);
+        }
+    }
+    return texels;
+}
+
+void UploadTexels(const Texture& texture, std::span<const std::uint8_t> texels) {
+    if (texels.empty()) {
+        texels = texture.Texels();  // Reports the damage, and gives a blank.
+    }
+    const bool isAlpha = texture.Format() == TextureFormat::Alpha;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
+                 isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    if (isAlpha) {
         for (const GLenum channel :
              {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-        return;
     }
-    std::vector<std::uint8_t> multiplied(texels.begin(), texels.end());
-    for (std::size_t texel = 0; texel < multiplied.size(); texel += 4) {
-        for (std::size_t channel = texel; channel < texel + 3; ++channel) {
-            multiplied[channel] = std::uint8_t((texels[channel] * texels[texel + 3] + 127) / 255);
-        }
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, multiplied.data());
 }
 
 void Configure(GLuint sampler, GLint minFilter, GLint wrap) {
@@ -115,21 +125,49 @@ void GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline) {
 
 void GpuCache::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture,
                     Sampling sampling) {
-    TextureCopy& copy = _textures[texture.get()];
-    const bool isNew = copy.source.expired();
-    if (isNew) {
-        copy = {.source = texture};
+    if (!Holds(*texture)) {
+        Store(unit, texture, TexelsToUpload(*texture));
     }
+    TextureCopy& copy = _textures.at(texture.get());
     Bind(unit, copy.name, sampling);
-    if (isNew || copy.revision != texture->Revision()) {
-        UploadTexels(*texture);
-        copy.revision = texture->Revision();
-        copy.hasMipLevels = false;
-    }
     if (sampling != Sampling::Exact && !copy.hasMipLevels) {
         glGenerateMipmap(GL_TEXTURE_2D);
         copy.hasMipLevels = true;
     }
+}
+
+void GpuCache::Prepare(std::vector<std::shared_ptr<const Texture>> textures) {
+    std::ranges::sort(textures);
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    std::erase_if(textures, [this](const auto& texture) { return !texture || Holds(*texture); });
+    if (textures.empty()) {
+        return;
+    }
+
+    std::vector<std::vector<std::uint8_t>> texels(textures.size());
+    ParallelFor(textures.size(), [&](std::size_t i) { texels[i] = TexelsToUpload(*textures[i]); });
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        Store(BaseUnit, textures[i], std::exchange(texels[i], {}));
+        Bind(BaseUnit, textures[i], Sampling::Tiled);
+    }
+}
+
+bool GpuCache::Holds(const Texture& texture) const {
+    const auto found = _textures.find(&texture);
+    return found != _textures.end() && !found->second.source.expired() &&
+           found->second.revision == texture.Revision();
+}
+
+void GpuCache::Store(TextureUnit unit, const std::shared_ptr<const Texture>& texture,
+                     std::span<const std::uint8_t> texels) {
+    TextureCopy& copy = _textures[texture.get()];
+    if (copy.source.expired()) {
+        copy = {.source = texture};
+    }
+    copy.revision = texture->Revision();
+    copy.hasMipLevels = false;
+    Bind(unit, copy.name, Sampling::Exact);
+    UploadTexels(*texture, texels);
 }
 
 void GpuCache::Bind(TextureUnit unit, GLuint texture, Sampling sampling) {

@@ -28,6 +28,8 @@ public:
     void Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling);
     void Bind(TextureUnit unit, GLuint texture, Sampling sampling);
 
+    /// Copies these ahead of their use, unpacking them on all cores. Null ones are passed over.
+    void Prepare(std::vector<std::shared_ptr<const Texture>> textures);
     /// Frees the copies of what no longer exists.
     void Sweep();
 
@@ -47,6 +49,10 @@ private:
         std::uint32_t revision = 0;
         bool hasMipLevels = false;
     };
+
+    bool Holds(const Texture& texture) const;
+    void Store(TextureUnit unit, const std::shared_ptr<const Texture>& texture,
+               std::span<const std::uint8_t> texels);
 
     std::unordered_map<const Mesh*, MeshCopy> _meshes;
     std::unordered_map<const Texture*, TextureCopy> _textures;

@@ -188,6 +188,7 @@ void main() {
 )",
                              R"(
 uniform vec3 uSkyColors[3];  // Below, horizon, above.
+uniform vec4 uUvTransform;
 uniform vec4 uColor;
 
 in vec3 vDirection;
@@ -198,6 +199,7 @@ void main() {
     vec3 color = mix(uSkyColors[1], direction.y > 0.0 ? uSkyColors[2] : uSkyColors[0], height);
 #ifdef TEXTURED
     vec2 uv = vec2(atan(direction.x, direction.z) * 0.1591549 + 0.5, acos(direction.y) * 0.3183099);
+    uv = uv * uUvTransform.xy + uUvTransform.zw;
     vec4 panorama = textureLod(uTexture, uv, 0.0) * vec4(uColor.rgb, 1.0) * uColor.a;
     color = color * (1.0 - panorama.a) + panorama.rgb;
 #endif

@@ -102,6 +102,8 @@ void WorldPass::DrawSky(const SkyDraw& sky, const View& view) {
     program.Set(Uniform::SkyColors, sky.colors);
     program.Set(Uniform::Color, sky.tint);
     if (sky.panorama) {
+        const float offset = 0.5f - 0.5f * sky.tiling;
+        program.Set(Uniform::UvTransform, Vec4{sky.tiling, sky.tiling, offset, offset});
         _cache.Bind(BaseUnit, sky.panorama, Sampling::Exact);
     }
     glDisable(GL_CULL_FACE);

@@ -9,6 +9,7 @@
 
 #include "engine/render/lighting/light_map.h"
 #include "engine/render/vector_math.h"
+#include "engine/core/parallel.h"
 
 namespace Engine {
 namespace {
@@ -83,18 +84,42 @@ LightField TraceLight(std::span<const StaticSurface> surfaces, std::vector<Lamp>
     return {std::move(lamps), ambient, std::move(shadows), min, max};
 }
 
+/// The factor on each vertex of the faces that the light map does not cover.
+std::vector<Vec3> LightVertices(const StaticSurface& surface, const LightField& light,
+                                const LightMap& lightMap) {
+    std::vector<Vec3> factors(surface.vertices.size(), Vec3::One);
+    const std::optional<Bounds> bounds = BoundsOf({&surface, 1});
+    if (!bounds || !surface.material->lit) {
+        return factors;
+    }
+    std::vector<bool> isWanted(factors.size(), false);
+    for (const Facet& facet : surface.facets) {
+        if (!lightMap.Covers(facet)) {
+            for (const auto& [a, b, c] : facet.triangles) {
+                isWanted[a] = isWanted[b] = isWanted[c] = true;
+            }
+        }
+    }
+    const std::vector<Lamp> lamps = light.LampsNear(bounds->min, bounds->max);
+    for (std::size_t index = 0; index < factors.size(); ++index) {
+        if (isWanted[index]) {
+            // A foot of a prop is measured a little above the floor, clear of the floor's voxels.
+            const MeshVertex& vertex = surface.vertices[index];
+            const Vec3 point =
+                vertex.position + Vec3(0.0f, vertex.position.y < 0.1f ? 0.1f : 0.0f, 0.0f);
+            factors[index] = ToFactor(light.OnSurface(lamps, point, vertex.normal, VertexSlack));
+        }
+    }
+    return factors;
+}
+
 /// Deals lit triangles out to one mesh for each place and material.
 class ChunkMerger {
 public:
-    ChunkMerger(const LightField& light, const LightMap& lightMap, float wallHeight)
-        : _light(light), _lightMap(lightMap), _wallHeight(wallHeight) {}
+    ChunkMerger(const LightMap& lightMap, float wallHeight)
+        : _lightMap(lightMap), _wallHeight(wallHeight) {}
 
-    void Add(const StaticSurface& surface) {
-        const std::optional<Bounds> bounds = BoundsOf({&surface, 1});
-        if (!bounds) {
-            return;
-        }
-        const std::vector<Lamp> lamps = _light.LampsNear(bounds->min, bounds->max);
+    void Add(const StaticSurface& surface, std::span<const Vec3> vertexLight) {
         const bool plain = IsPlainColor(*surface.material);
         const Color tint = plain ? surface.material->MainColor() : Color::White;
         const std::size_t material =
@@ -111,7 +136,7 @@ public:
                         copy = {&chunk, chart, std::uint32_t(chunk.vertices.size())};
                         MeshVertex& vertex = chunk.vertices.emplace_back(surface.vertices[index]);
                         vertex.color = Rgba32::From(vertex.color.ToColor() * tint);
-                        chunk.light.push_back(LightOn(vertex, *surface.material, chart, lamps));
+                        chunk.light.push_back(chart ? BakedLight{_lightMap.UvOf(*chart, vertex.position), Vec3::One * LightRange} : BakedLight{_lightMap.WhiteUv(), vertexLight[index]});
                     }
                     chunk.indices.push_back(copy.index);
                 }
@@ -167,22 +192,6 @@ private:
         return {material, int(square.x), int(square.z), top.y > _wallHeight + 0.01f};
     }
 
-    BakedLight LightOn(const MeshVertex& vertex, const Material& material, const Facet* chart,
-                       std::span<const Lamp> lamps) const {
-        if (chart) {
-            return {_lightMap.UvOf(*chart, vertex.position), Vec3::One * LightRange};
-        }
-        if (!material.lit) {
-            return {_lightMap.WhiteUv(), Vec3::One};
-        }
-        // A foot of a prop is measured a little above the floor, clear of the floor's voxels.
-        const Vec3 point =
-            vertex.position + Vec3(0.0f, vertex.position.y < 0.1f ? 0.1f : 0.0f, 0.0f);
-        return {_lightMap.WhiteUv(),
-                ToFactor(_light.OnSurface(lamps, point, vertex.normal, VertexSlack))};
-    }
-
-    const LightField& _light;
     const LightMap& _lightMap;
     float _wallHeight;
     std::map<std::pair<bool, bool>, std::shared_ptr<Material>> _whites;
@@ -197,9 +206,13 @@ BakedGeometry::BakedGeometry(std::span<const StaticSurface> surfaces, std::vecto
     : _light(TraceLight(surfaces, std::move(lamps), ambient)), _sight(surfaces, wallHeight) {
     const LightMap lightMap(surfaces, _light);
     _lightPicture = lightMap.Picture();
-    ChunkMerger merger(_light, lightMap, wallHeight);
-    for (const StaticSurface& surface : surfaces) {
-        merger.Add(surface);
+    std::vector<std::vector<Vec3>> vertexLight(surfaces.size());
+    ParallelFor(surfaces.size(), [&](std::size_t index) {
+        vertexLight[index] = LightVertices(surfaces[index], _light, lightMap);
+    });
+    ChunkMerger merger(lightMap, wallHeight);
+    for (std::size_t index = 0; index < surfaces.size(); ++index) {
+        merger.Add(surfaces[index], vertexLight[index]);
     }
     _chunks = merger.Finish();
 }

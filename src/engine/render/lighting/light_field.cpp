@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/render/vector_math.h"
+#include "engine/core/parallel.h"
 
 namespace Engine {
 namespace {
@@ -24,19 +25,21 @@ LightField::LightField(std::vector<Lamp> lamps, const AmbientLight& ambient, Sha
       _probeOrigin(std::floor(min.x) - 0.25f, ProbeHeight, std::floor(min.z) - 0.25f),
       _probesAlongX(std::max(int((max.x - _probeOrigin.x) / ProbeSpacing), 0) + 2),
       _probesAlongZ(std::max(int((max.z - _probeOrigin.z) / ProbeSpacing), 0) + 2) {
-    _probes.reserve(std::size_t(_probesAlongX * _probesAlongZ));
-    for (int z = 0; z < _probesAlongZ; ++z) {
+    _probes.resize(std::size_t(_probesAlongX * _probesAlongZ));
+    ParallelFor(std::size_t(_probesAlongZ), [this](std::size_t row) {
+        const int z = int(row);
+        const std::vector<Lamp> near =
+            LampsNear(ProbePosition(0, z), ProbePosition(_probesAlongX, z));
         for (int x = 0; x < _probesAlongX; ++x) {
             const Vec3 position = ProbePosition(x, z);
-            LightCube& probe = _probes.emplace_back();
-            for (const Lamp& lamp : _lamps) {
+            for (const Lamp& lamp : near) {
                 if (lamp.Reach(position) > 0.0f &&
                     _shadows.IsClear(position, lamp.position, 0.0f, LampSlack)) {
-                    lamp.AddTo(probe, position);
+                    lamp.AddTo(_probes[std::size_t(z * _probesAlongX + x)], position);
                 }
             }
         }
-    }
+    });
 }
 
 std::vector<Lamp> LightField::LampsNear(Vec3 min, Vec3 max) const {

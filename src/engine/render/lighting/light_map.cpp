@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/render/vector_math.h"
+#include "engine/core/parallel.h"
 
 namespace Engine {
 namespace {
@@ -76,8 +77,8 @@ LightMap::LightMap(std::span<const StaticSurface> surfaces, const LightField& li
     _picture = std::make_shared<Texture>(PictureWidth, height);
     const std::span<std::uint8_t> texels = _picture->Edit();
     std::fill(texels.begin(), texels.end(), 255);
+    ParallelFor(charts.size(), [&](std::size_t index) { Paint(charts[index], light, texels); });
     for (const Chart& chart : charts) {
-        Paint(chart, light, texels);
         _charts.emplace(chart.facet, chart);
     }
 }

@@ -1,0 +1,165 @@
+#include "bench/measure.h"
+#include "bench/measured_game.h"
+#include "bench/sections.h"
+#include "engine/audio/audio_system.h"
+#include "engine/canvas/screen.h"
+#include "engine/engine_types.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/frame.h"
+#include "engine/render/offscreen_display.h"
+#include "engine/scene/template.h"
+#include "engine/scene/type_table.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+using Game::GameMode;
+
+/// A cleared screen of 1280x720 with one textured quad of 256x256 pixels.
+Frame PlainFrame() {
+    Frame frame;
+    frame.Reset(1280, 720);
+    frame.view.emplace(Vec3::Zero, Quat::Identity, 60.0f, 16.0f / 9.0f, 0.1f, 10.0f);
+    const auto picture = std::make_shared<Texture>(256, 256);
+    std::ranges::fill(picture->Edit(), 255);
+    frame.overlay.AddQuad({.texture = picture}, {{{{512, 232, 0}, {0, 1}},
+                                                  {{512, 488, 0}, {0, 0}},
+                                                  {{768, 488, 0}, {1, 0}},
+                                                  {{768, 232, 0}, {1, 1}}}});
+    return frame;
+}
+
+/// Times whole frames, from the end of one picture to the end of the next. Plain frames are timed
+/// in between, so that both kinds meet the same machine.
+class FrameTimer {
+public:
+    explicit FrameTimer(OffscreenDisplay& display) : _display(display) {}
+
+    void Present() {
+        constexpr int FramesForEachPlainOne = 10;
+        _display.Draw();
+        _frames.Add(Cost::Now() - _start);
+        if (_frames.Count() % FramesForEachPlainOne == 0) {
+            _display.Draw(_plainFrame);  // Warms the caches, as a run of plain frames would.
+            _plainFrames.Add(Measure([&] { _display.Draw(_plainFrame); }));
+        }
+        _start = Cost::Now();
+    }
+
+    const Samples& Frames() const { return _frames; }
+    Cost Plain() const { return _plainFrames.Median(); }
+
+private:
+    OffscreenDisplay& _display;
+    Frame _plainFrame = PlainFrame();
+    Samples _frames;
+    Samples _plainFrames;
+    Cost _start = Cost::Now();
+};
+
+void PrintMedian(const FrameTimer& timer, double limit) {
+    Print("plain frame", timer.Plain());
+    Print(Format("median of {0} frames", timer.Frames().Count()), timer.Frames().Median());
+    PrintAtMost("median over plain", timer.Frames().Median().wall / timer.Plain().wall, limit,
+                "times");
+}
+
+struct Survey {
+    Level level;
+    Cost load;
+    double triangles = 0.0;  ///< In an average picture.
+};
+
+/// Loads the level into a game that has just started, and looks in on a match once a second.
+Survey SurveyLevel(OffscreenDisplay& display, const Level& level) {
+    bool isPlaying = false;
+    Survey survey{level};
+    int pictures = 0;
+    MeasuredGame game("", [&] {
+        if (!isPlaying) {
+            display.Draw();
+        } else if (Time::FrameCount() % 60 == 0) {
+            display.Draw();
+            survey.triangles += (double(display.TriangleCount()) - survey.triangles) / ++pictures;
+        }
+    });
+    survey.load = Measure([&] { game.Load(level, GameMode::Victim); });
+    isPlaying = true;
+    game.SkipBoosters();
+    game.Play();
+    return survey;
+}
+
+void MeasureFramesInPlay(const std::string& dataFolder, const Level& level, GameMode role) {
+    PrintHeading(Format("A frame in play: {0} as the {1}", level.name, role));
+    OffscreenDisplay display;
+    std::optional<FrameTimer> timer;
+    MeasuredGame game(dataFolder, [&] { timer ? timer->Present() : display.Draw(); });
+    AudioSystem::Get().SetDevice(AudioDevice::OpenSpeakers());
+    game.Load(level, role);
+    game.SkipBoosters();
+    timer.emplace(display);
+    game.Play();
+
+    const Samples& frames = timer->Frames();
+    PrintMedian(*timer, 10.0);
+    Print("99th percentile", frames.Percentile(0.99));
+    PrintAtMost("99th percentile over plain", frames.Percentile(0.99).wall / timer->Plain().wall,
+                16.0, "times");
+    // A load would hold up the main thread.
+    Print("longest", frames.Percentile(1.0));
+    PrintAtMost("longest on the main thread", frames.Percentile(1.0).mainThread, 1000.0 / 50.0, "ms");
+}
+
+}  // namespace
+
+void MeasureEngineRoom(const std::string& dataFolder) {
+    PrintHeading("A frame of the engine's test scene");
+    RuntimeSettings settings = StrictSettings(dataFolder);
+    settings.contentFolders.push_back(settings.contentFolders.back() + "/../tests/content");
+    Runtime runtime(settings);
+    RegisterEngineTypes(TypeTable::Get());
+    Screen::Get().Resize(1280, 720);
+    AudioSystem::Get().SetDevice(AudioDevice::OpenSpeakers());
+    const SceneObject& room = Template("scenes/engine_room.json").Instantiate();
+    OffscreenDisplay display;
+    runtime.Step(Playtest::Session::FrameTime);
+    display.Draw();
+
+    room.GetComponentInChildren<NavMeshAgent>()->SetDestination(
+        room.Find("Goal")->GetTransform().Position());
+    for (Rigidbody* bone : room.GetComponentsInChildren<Rigidbody>()) {
+        bone->GetComponent<Collider>()->SetEnabled(true);
+        bone->SetKinematic(false);
+    }
+    FrameTimer timer(display);
+    for (int frame = 0; frame < 300; ++frame) {
+        runtime.Step(Playtest::Session::FrameTime);
+        timer.Present();
+    }
+    PrintMedian(timer, 8.0);
+}
+
+void MeasureLevels(const std::string& dataFolder) {
+    PrintHeading("Loading a level, its light and its first picture included");
+    std::vector<Survey> surveys;
+    {
+        OffscreenDisplay display;
+        for (const Level& level : AllLevels()) {
+            const Survey& survey = surveys.emplace_back(SurveyLevel(display, level));
+            Print(Format("{0} ({1:F0} triangles in view)", level.name, survey.triangles),
+                  survey.load);
+        }
+    }
+    const auto loadTime = [](const Survey& survey) { return survey.load.wall; };
+    PrintAtMost("slowest", loadTime(std::ranges::max(surveys, {}, loadTime)), 500.0, "ms");
+
+    const Level heaviest = std::ranges::max(surveys, {}, &Survey::triangles).level;
+    for (const GameMode role : {GameMode::Victim, GameMode::Hunter}) {
+        MeasureFramesInPlay(dataFolder, heaviest, role);
+    }
+}
+
+}  // namespace Bench

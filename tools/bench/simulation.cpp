@@ -1,0 +1,69 @@
+#include "bench/measure.h"
+#include "bench/measured_game.h"
+#include "bench/sections.h"
+#include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "flow/levels/gameplay_level_info.h"
+#include "units/enemies/enemy_service.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+using namespace Game;
+
+/// The player stands by as the hunter, so that the whole crowd stays alive and on the move.
+Cost FrameWithUnits(const Level& level, int count) {
+    MeasuredGame game("");
+    game.Load(level, GameMode::Hunter);
+    auto& enemies = game.Session().Service<IEnemyService>();
+    const auto& starts =
+        FindObjectOfType<GameplayLevelInfo>()->GetSpawnPoints(GameMode::Hunter).victimPoints;
+    for (std::size_t made = enemies.Enemies().size(); int(made) + 1 < count; ++made) {
+        const Vec3 offset{Random::Range(-3.0f, 3.0f), 0.0f, Random::Range(-3.0f, 3.0f)};
+        enemies.CreateVictim(starts[made % starts.size()]->GetTransform().Position() + offset,
+                             Quat::Identity);
+    }
+    game.SkipBoosters();
+    game.Session().Wait(10.0f);
+    Samples frames;
+    while (frames.Count() < 1800 && game.Session().IsMatchRunning()) {
+        frames.Add(Measure([&] { game.Session().Step(); }));
+    }
+    return frames.Mean();
+}
+
+}  // namespace
+
+void MeasureMatches(const std::string& dataFolder) {
+    PrintHeading("Without drawing: a match in each level and role, the bot's thinking included");
+    const std::vector<Level> levels = AllLevels();
+    MeasuredGame game(dataFolder);
+    Samples seconds;  // What a second of each match has cost.
+    for (const Level& level : levels) {
+        for (const GameMode role : {GameMode::Victim, GameMode::Hunter}) {
+            game.Load(level, role);
+            game.SkipBoosters();
+            const float start = Time::Unscaled();
+            const Cost cost = Measure([&] { game.Play(); });
+            const double played = Time::Unscaled() - start;
+            seconds.Add({cost.wall / played, cost.processor / played, cost.mainThread / played});
+            game.Leave();
+        }
+    }
+    Print("a second of the median match", seconds.Median());
+    Print("a second of the slowest match", seconds.Percentile(1.0));
+    PrintAtLeast("slowest over real time", 1000.0 / seconds.Percentile(1.0).wall, 100.0, "times");
+    PrintAtMost("peak memory", PeakMemoryInMiB(), 80.0, "MiB");
+}
+
+void MeasureCrowds(const std::string&) {
+    const Level level = AllLevels().back();
+    PrintHeading("Without drawing: the mean frame of a crowd in " + level.name);
+    for (const int count : {6, 24, 96}) {
+        const Cost frame = FrameWithUnits(level, count);
+        Print(Format("{0} units ({1:F1} us each)", count, frame.processor * 1000.0 / count), frame);
+    }
+}
+
+}  // namespace Bench
