@@ -201,6 +201,10 @@ void AudioDevice::SetPaused(bool isPaused) {
             alSourcePlay(source);
         }
     }
+    if (!_state->isLoopback) {
+        // Or it would go on mixing silence.
+        (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_state->device);
+    }
 }
 
 std::vector<AudioDevice::StereoSample> AudioDevice::Render(int count) {

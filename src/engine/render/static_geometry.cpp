@@ -5,9 +5,17 @@
 #include "engine/render/lighting/baked_geometry.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
+#include "engine/core/parallel.h"
 
 namespace Engine {
 namespace {
+
+struct PlacedPart {
+    const Mesh& mesh;
+    std::size_t part;
+    Mat4 toWorld;
+    Asset<Material> material;
+};
 
 bool CanBake(const MeshRenderer& renderer) {
     return renderer.IsEnabled() && !renderer.IsBaked() && renderer.GetMesh() &&
@@ -33,17 +41,22 @@ BakedGeometry& StaticGeometry::Baked() {
     if (_baked) {
         return *_baked;
     }
-    std::vector<StaticSurface> surfaces;
+    std::vector<PlacedPart> parts;
     for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>()) {
         if (CanBake(*renderer)) {
             const Mesh& mesh = *renderer->GetMesh();
             for (std::size_t part = 0; part < mesh.Data().parts.size(); ++part) {
-                surfaces.emplace_back(mesh, part, renderer->GetTransform().LocalToWorld(),
-                                      renderer->MaterialOf(part));
+                parts.push_back({mesh, part, renderer->GetTransform().LocalToWorld(), renderer->MaterialOf(part)});
             }
             _renderers.emplace_back(renderer);
         }
     }
+    std::vector<StaticSurface> surfaces(parts.size());
+    ParallelFor(parts.size(), [&](std::size_t index) {
+        const PlacedPart& placed = parts[index];
+        surfaces[index] = {placed.mesh, placed.part, placed.toWorld, placed.material};
+    });
+
     std::vector<Lamp> lamps;
     for (Light* light : RenderWorld::Get().lights) {
         if (light->isStatic && !light->IsBaked() &&

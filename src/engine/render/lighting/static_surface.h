@@ -25,6 +25,7 @@ struct Facet {
 
 /// One part of a mesh that will never move again, in world space and sorted into planes.
 struct StaticSurface {
+    StaticSurface() = default;
     StaticSurface(const Mesh& mesh, std::size_t part, const Mat4& toWorld,
                   std::shared_ptr<Material> material);
 
