@@ -40,7 +40,8 @@ public:
     double Balance() {
         double left = 0.0;
         double right = 0.0;
-        _device->Render(AudioDevice::LoopbackSampleRate / 10);  // The mixer glides to the new place.
+        _device->Render(AudioDevice::LoopbackSampleRate /
+                        10);  // The mixer glides to the new place.
         for (const auto& sample : _device->Render(AudioDevice::LoopbackSampleRate / 4)) {
             left += sample.left * sample.left;
             right += sample.right * sample.right;

@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/frame.h"
+#include "engine/render/frame_collector.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_table.h"
@@ -66,30 +67,32 @@ void PrintMedian(const FrameTimer& timer, double limit) {
                 "times");
 }
 
-struct Survey {
-    Level level;
-    Cost load;
-    double triangles = 0.0;  ///< In an average picture.
-};
-
-/// Loads the level into a game that has just started, and looks in on a match once a second.
-Survey SurveyLevel(OffscreenDisplay& display, const Level& level) {
-    bool isPlaying = false;
-    Survey survey{level};
-    int pictures = 0;
-    MeasuredGame game("", [&] {
-        if (!isPlaying) {
-            display.Draw();
-        } else if (Time::FrameCount() % 60 == 0) {
-            display.Draw();
-            survey.triangles += (double(display.TriangleCount()) - survey.triangles) / ++pictures;
+/// The level with the most triangles in view, on average, in the first 20 seconds of a match.
+Level HeaviestLevel() {
+    Level heaviest;
+    double most = 0.0;
+    Frame frame;
+    for (const Level& level : AllLevels()) {
+        double triangles = 0.0;
+        int pictures = 0;
+        bool isPlaying = false;
+        MeasuredGame game("", [&] {
+            if (isPlaying && Time::FrameCount() % 15 == 0) {
+                CollectFrame(frame);
+                triangles += (double(frame.TriangleCount()) - triangles) / ++pictures;
+            }
+        });
+        game.Load(level, GameMode::Victim);
+        game.SkipBoosters();
+        isPlaying = true;
+        game.Play(20.0f);
+        if (triangles > most) {
+            most = triangles;
+            heaviest = level;
         }
-    });
-    survey.load = Measure([&] { game.Load(level, GameMode::Victim); });
-    isPlaying = true;
-    game.SkipBoosters();
-    game.Play();
-    return survey;
+    }
+    Print("triangles in view in " + heaviest.name, most, "");
+    return heaviest;
 }
 
 void MeasureFramesInPlay(const std::string& dataFolder, const Level& level, GameMode role) {
@@ -101,7 +104,7 @@ void MeasureFramesInPlay(const std::string& dataFolder, const Level& level, Game
     game.Load(level, role);
     game.SkipBoosters();
     timer.emplace(display);
-    game.Play();
+    game.Play(30.0f);
 
     const Samples& frames = timer->Frames();
     PrintMedian(*timer, 10.0);
@@ -110,7 +113,8 @@ void MeasureFramesInPlay(const std::string& dataFolder, const Level& level, Game
                 16.0, "times");
     // A load would hold up the main thread.
     Print("longest", frames.Percentile(1.0));
-    PrintAtMost("longest on the main thread", frames.Percentile(1.0).mainThread, 1000.0 / 50.0, "ms");
+    PrintAtMost("longest on the main thread", frames.Percentile(1.0).mainThread, 1000.0 / 50.0,
+                "ms");
 }
 
 }  // namespace
@@ -142,23 +146,32 @@ void MeasureEngineRoom(const std::string& dataFolder) {
     PrintMedian(timer, 8.0);
 }
 
-void MeasureLevels(const std::string& dataFolder) {
-    PrintHeading("Loading a level, its light and its first picture included");
-    std::vector<Survey> surveys;
-    {
-        OffscreenDisplay display;
-        for (const Level& level : AllLevels()) {
-            const Survey& survey = surveys.emplace_back(SurveyLevel(display, level));
-            Print(Format("{0} ({1:F0} triangles in view)", level.name, survey.triangles),
-                  survey.load);
-        }
+void MeasureLoads(const std::string& dataFolder) {
+    PrintHeading("Loading the first level of a run, its light and its first picture included");
+    OffscreenDisplay display;
+    Samples loads;
+    for (const Level& level : AllLevels()) {
+        // The shaders outlive the game, so only the first has to show its loading scene.
+        bool isDrawing = loads.Count() == 0;
+        MeasuredGame game(dataFolder, [&] {
+            if (isDrawing) {
+                display.Draw();
+            }
+        });
+        isDrawing = true;
+        display.Draw();
+        const Cost load = Measure([&] { game.Load(level, GameMode::Victim); });
+        Print(level.name, load);
+        loads.Add(load);
     }
-    const auto loadTime = [](const Survey& survey) { return survey.load.wall; };
-    PrintAtMost("slowest", loadTime(std::ranges::max(surveys, {}, loadTime)), 500.0, "ms");
+    PrintAtMost("slowest", loads.Percentile(1.0).wall, 500.0, "ms");
+}
 
-    const Level heaviest = std::ranges::max(surveys, {}, &Survey::triangles).level;
+void MeasureFrames(const std::string& dataFolder) {
+    PrintHeading("The heaviest level");
+    const Level level = HeaviestLevel();
     for (const GameMode role : {GameMode::Victim, GameMode::Hunter}) {
-        MeasureFramesInPlay(dataFolder, heaviest, role);
+        MeasureFramesInPlay(dataFolder, level, role);
     }
 }
 

@@ -6,12 +6,13 @@
 
 int main(int count, char** arguments) {
     const std::map<std::string, void (*)(const std::string&)> sections = {
-        {"room", Bench::MeasureEngineRoom}, {"levels", Bench::MeasureLevels},
-        {"matches", Bench::MeasureMatches}, {"crowds", Bench::MeasureCrowds},
-        {"start", Bench::MeasureStart},     {"window", Bench::MeasureWindowMemory},
+        {"room", Bench::MeasureEngineRoom},     {"frames", Bench::MeasureFrames},
+        {"loads", Bench::MeasureLoads},         {"matches", Bench::MeasureMatches},
+        {"crowds", Bench::MeasureCrowds},       {"start", Bench::MeasureStart},
+        {"window", Bench::MeasureWindowMemory},
     };
     if (count != 3 || !sections.contains(arguments[1])) {
-        std::cerr << "usage: bench room|levels|matches|crowds|start|window DATA_DIR\n";
+        std::cerr << "usage: bench room|frames|loads|matches|crowds|start|window DATA_DIR\n";
         return 1;
     }
     try {

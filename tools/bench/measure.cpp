@@ -1,13 +1,13 @@
 #include "bench/measure.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
@@ -85,6 +85,7 @@ void PrintHeading(std::string_view title) {
     double load = 0.0;
     getloadavg(&load, 1);
     std::printf("\n%s (load %.1f)\n", std::string(title).c_str(), load);
+    std::fflush(stdout);
 }
 
 void Print(std::string_view name, double value, std::string_view unit) {

@@ -22,7 +22,8 @@ Engine::RuntimeSettings StrictSettings(const std::string& dataFolder) {
             std::_Exit(1);
         }
     };
-    return {.contentFolders = Engine::FindContentFolders(), .dataFolder = dataFolder, .logSink = log};
+    return {
+        .contentFolders = Engine::FindContentFolders(), .dataFolder = dataFolder, .logSink = log};
 }
 
 MeasuredGame::MeasuredGame(const std::string& dataFolder, std::function<void()> present)

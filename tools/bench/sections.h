@@ -8,8 +8,10 @@ namespace Bench {
 
 /// A frame of the engine's test scene, against a plain frame.
 void MeasureEngineRoom(const std::string& dataFolder);
-/// The load of every level, and then a frame in play in the heaviest, against a plain frame.
-void MeasureLevels(const std::string& dataFolder);
+/// A frame in play in the heaviest level, against a plain frame.
+void MeasureFrames(const std::string& dataFolder);
+/// The load of every level.
+void MeasureLoads(const std::string& dataFolder);
 /// Matches in all levels without drawing: their speed, and the memory that they take.
 void MeasureMatches(const std::string& dataFolder);
 /// A frame without drawing, with more and more units.

@@ -1,7 +1,7 @@
-#include <SDL.h>
-
 #include <future>
 #include <thread>
+
+#include <SDL.h>
 
 #include "app/launch.h"
 #include "bench/measure.h"
@@ -48,16 +48,17 @@ double PauseAndClose() {
 void MeasureStart(const std::string& dataFolder) {
     PrintHeading("In a window: starting and pausing");
     std::future<double> pausedShare;
-    RunInWindow({.title = "Bench", .dataFolder = dataFolder, .isOffline = true},
-                [&](Runtime& runtime) {
-                    Game::Launch(runtime);
-                    LobbyWatcher& watcher = Use<LobbyWatcher>();
-                    watcher.session.emplace(runtime, false, nullptr);
-                    watcher.onLobby = [&] {
-                        PrintAtMost("start to lobby", SecondsSinceProcessStart(), 2.0, "s");
-                        pausedShare = std::async(std::launch::async, PauseAndClose);
-                    };
-                });
+    RunInWindow(
+        {.title = "Bench", .dataFolder = dataFolder, .isOffline = true}, [&](Runtime& runtime) {
+            Game::Launch(runtime);
+            LobbyWatcher& watcher = Use<LobbyWatcher>();
+            watcher.session.emplace(runtime, false, nullptr);
+            watcher.onLobby = [&] {
+                PrintAtMost("start to lobby", SecondsSinceProcessStart(), 2.0, "s");
+                Print("processor time of the main thread", Cost::Now().mainThread / 1e3, "s");
+                pausedShare = std::async(std::launch::async, PauseAndClose);
+            };
+        });
     PrintAtMost("paused, of one core", 100.0 * pausedShare.get(), 1.0, "%");
 }
 

@@ -124,10 +124,12 @@ private:
                 _frame.picturesToPrepare.push_back(material->GetTexture(MaterialProperty::BaseMap));
             }
         };
-        for (const auto* renderer : level.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        for (const auto* renderer :
+             level.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
             std::ranges::for_each(renderer->Materials(), add);
         }
-        for (const auto* environment : level.GetComponentsInChildren<Environment>(Search::IncludeInactive)) {
+        for (const auto* environment :
+             level.GetComponentsInChildren<Environment>(Search::IncludeInactive)) {
             add(environment->atmosphere.skybox);
         }
     }

@@ -1,11 +1,11 @@
 #include "engine/render/static_geometry.h"
 
+#include "engine/core/parallel.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/lighting/baked_geometry.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
-#include "engine/core/parallel.h"
 
 namespace Engine {
 namespace {
@@ -46,7 +46,8 @@ BakedGeometry& StaticGeometry::Baked() {
         if (CanBake(*renderer)) {
             const Mesh& mesh = *renderer->GetMesh();
             for (std::size_t part = 0; part < mesh.Data().parts.size(); ++part) {
-                parts.push_back({mesh, part, renderer->GetTransform().LocalToWorld(), renderer->MaterialOf(part)});
+                parts.push_back({mesh, part, renderer->GetTransform().LocalToWorld(),
+                                 renderer->MaterialOf(part)});
             }
             _renderers.emplace_back(renderer);
         }

@@ -31,8 +31,8 @@ public:
     TextureFormat Format() const { return _format; }
 
     std::span<const std::uint8_t> Texels() const;
-    /// A copy of them. Unlike `Texels`, it leaves a PNG packed, and any thread may call it. Empty if
-    /// the PNG is damaged.
+    /// A copy of them. Unlike `Texels`, it leaves a PNG packed, and any thread may call it. Empty
+    /// if the PNG is damaged.
     std::vector<std::uint8_t> CopyTexels() const;
     /// The texels for writing. Ask again for each change: that is what renews the card's copy.
     std::span<std::uint8_t> Edit();

@@ -1,11 +1,11 @@
 #include "engine/render/gl/gpu_cache.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
 #include <vector>
+
 #include "engine/core/parallel.h"
 
 namespace Engine::Gl {

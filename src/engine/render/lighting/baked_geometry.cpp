@@ -7,9 +7,9 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/parallel.h"
 #include "engine/render/lighting/light_map.h"
 #include "engine/render/vector_math.h"
-#include "engine/core/parallel.h"
 
 namespace Engine {
 namespace {
@@ -136,7 +136,10 @@ public:
                         copy = {&chunk, chart, std::uint32_t(chunk.vertices.size())};
                         MeshVertex& vertex = chunk.vertices.emplace_back(surface.vertices[index]);
                         vertex.color = Rgba32::From(vertex.color.ToColor() * tint);
-                        chunk.light.push_back(chart ? BakedLight{_lightMap.UvOf(*chart, vertex.position), Vec3::One * LightRange} : BakedLight{_lightMap.WhiteUv(), vertexLight[index]});
+                        chunk.light.push_back(
+                            chart ? BakedLight{_lightMap.UvOf(*chart, vertex.position),
+                                               Vec3::One * LightRange}
+                                  : BakedLight{_lightMap.WhiteUv(), vertexLight[index]});
                     }
                     chunk.indices.push_back(copy.index);
                 }

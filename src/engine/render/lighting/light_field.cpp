@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/render/vector_math.h"
 #include "engine/core/parallel.h"
+#include "engine/render/vector_math.h"
 
 namespace Engine {
 namespace {
