@@ -11,12 +11,23 @@ namespace {
 
 using namespace Engine;
 
-enum Finger { TapFinger, StickFinger, LookFinger };
+enum Finger { TapFinger, StickFinger, LookFinger, SecondTapFinger };
 
 }  // namespace
 
 void Fingers::TapAt(Vec2 pixel) {
     Drag(pixel, {}, 0, 3);
+}
+
+void Fingers::TapWithTwoAt(Vec2 first, Vec2 second, int lagFrames) {
+    Input& input = Input::Get();
+    input.PointerDown(TapFinger, first);
+    input.PointerDown(SecondTapFinger, second);
+    _session.Step(3);
+    input.PointerUp(TapFinger, first);
+    _session.Step(lagFrames);
+    input.PointerUp(SecondTapFinger, second);
+    _session.Step();
 }
 
 bool Fingers::TryTap(const std::string& control) {

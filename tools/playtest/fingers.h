@@ -22,6 +22,8 @@ public:
     explicit Fingers(Session& session) : _session(session) {}
 
     void TapAt(Engine::Vec2 pixel);
+    /// Both fingers land together; the second lifts `lagFrames` after the first.
+    void TapWithTwoAt(Engine::Vec2 first, Engine::Vec2 second, int lagFrames);
     /// False if the control is absent or covered.
     bool TryTap(const std::string& control);
     /// Rests for `holdFrames` before it lifts, so that nothing coasts on.

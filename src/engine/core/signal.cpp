@@ -3,10 +3,23 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/subscription_count.h"
+
 namespace Engine {
 namespace {
 
 using Detail::Slot;
+
+thread_local int heldSlotCount = 0;
+
+/// Slots that count towards `SubscriptionCount` for as long as they are held.
+struct CountedSlots : std::vector<Slot> {
+    explicit CountedSlots(std::vector<Slot> slots) : vector(std::move(slots)) {
+        heldSlotCount += int(size());
+    }
+    CountedSlots(const CountedSlots&) = delete;
+    ~CountedSlots() { heldSlotCount -= int(size()); }
+};
 
 /// Replaces the list by an edited copy, from which the slots of dead owners are left out.
 template <class Edit>
@@ -17,10 +30,14 @@ void Rewrite(Detail::SlotList* list, Edit edit) {
     std::vector<Slot> slots = list->slots ? *list->slots : std::vector<Slot>{};
     std::erase_if(slots, [](const Slot& slot) { return !slot.owner.IsAlive(); });
     edit(slots);
-    list->slots = std::make_shared<const std::vector<Slot>>(std::move(slots));
+    list->slots = std::make_shared<const CountedSlots>(std::move(slots));
 }
 
 }  // namespace
+
+int SubscriptionCount() {
+    return heldSlotCount;
+}
 
 void Subscription::Dispose() {
     Rewrite(_list.lock().get(), [function = _function.lock()](std::vector<Slot>& slots) {

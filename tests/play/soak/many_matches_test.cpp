@@ -1,0 +1,84 @@
+// Match after match in one run: what the game holds in the lobby levels off.
+#include <malloc.h>
+
+#include "engine/core/subscription_count.h"
+#include "engine/core/tween.h"
+#include "engine/scene/world.h"
+#include "flow/chapters/chapters_levels_data_holder.h"
+#include "gameplay/power_ups/power_ups_data_storage.h"
+#include "play/soak/soak_test.h"
+#include "playtest/bot.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+int HeapKibibytes() {
+#if __has_feature(address_sanitizer)
+    return int(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return int((heap.uordblks + heap.hblkhd) / 1024);
+#endif
+}
+
+struct Gauge {
+    std::string name;
+    int (*read)();
+    std::vector<int> readings;  ///< One after each match.
+};
+
+class ManyMatches : public SoakTest {
+public:
+    /// With one of the role's boosters after the other.
+    void PlayLevel(int level, bool isHunter) {
+        Service<Game::PowerUpsDataStorage>().AddAll(1);
+        Play(Format("play {0} {1} {2}", level / 5 + 1, level % 5 + 1,
+                    isHunter ? "hunter" : "victim"));
+        for (int booster = 0; booster < 3 && Session().IsMatchRunning(); ++booster) {
+            Fingers().TryTap(Format("buttons:{0}", booster));
+            const float end = Time::Real() + 4.0f;
+            if (Session().IsMatchRunning()) {
+                Playtest::PlayMatch(Session(), Fingers(), [end] { return Time::Real() > end; });
+            }
+        }
+        Play("lobby\n wait 5");
+        TakeMessages();
+        ExpectPoolsSufficed();
+    }
+};
+
+TEST_P(ManyMatches, WhatIsHeldLevelsOff) {
+    StartAdvanced(4);
+    Play("lobby");
+    Service<Game::ChaptersLevelsDataHolder>().UnlockAll();
+    StartAgain();
+    Play("lobby");
+
+    std::vector<Gauge> gauges{
+        {"objects", [] { return World::Get().ObjectCount(); }},
+        {"subscriptions", SubscriptionCount},
+        {"tweens", ActiveTweenCount},
+        {"tasks", PendingTaskCount},
+        {"KiB", HeapKibibytes},
+    };
+    for (int match = 0; match < (IsLongSoak() ? 50 : 8); ++match) {
+        PlayLevel(IsLongSoak() ? (match * 7 + GetParam()) % 20 : 7, (match + match / 20) % 2 == 0);
+        for (Gauge& gauge : gauges) {
+            gauge.readings.push_back(gauge.read());
+        }
+    }
+    for (const Gauge& gauge : gauges) {
+        std::cout << gauge.name << ": " << ToJson(gauge.readings).Dump() << '\n';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, ManyMatches, SoakTest::Runs(1, 1));
+
+}  // namespace
+}  // namespace Testing
