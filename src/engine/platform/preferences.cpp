@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -14,6 +15,17 @@ namespace {
 constexpr const char* CopySuffix = ".copy";
 
 }  // namespace
+
+Preferences::Batch::Batch() {
+    ++Get()._openBatches;
+}
+
+Preferences::Batch::~Batch() {
+    Preferences& preferences = Get();
+    if (--preferences._openBatches == 0 && std::exchange(preferences._isSaveDue, false)) {
+        preferences.Save();
+    }
+}
 
 void Preferences::Open(const std::string& folder) {
     _path = folder.empty() ? "" : folder + "/preferences.json";
@@ -52,6 +64,10 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
+    if (_openBatches > 0) {
+        _isSaveDue = true;
+        return;
+    }
     if (!_hasChanges || _path.empty()) {
         return;
     }

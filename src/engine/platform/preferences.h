@@ -13,6 +13,15 @@ namespace Engine {
 
 class Preferences {
 public:
+    /// Makes one write, at its end, of all the saves asked for while it lasts. Every frame is one,
+    /// so that a killed game never has the price paid and the purchase missing.
+    class Batch {
+    public:
+        Batch();
+        Batch(const Batch&) = delete;
+        ~Batch();
+    };
+
     static Preferences& Get() { return Use<Preferences>(); }
 
     /// Without a folder, values last only for this run.
@@ -41,6 +50,8 @@ private:
     std::string _path;
     Json _values = Json::Object();
     bool _hasChanges = false;
+    int _openBatches = 0;
+    bool _isSaveDue = false;
 };
 
 }  // namespace Engine

@@ -65,6 +65,7 @@ void Runtime::Step(double realSeconds) {
     clock.game += frameTime * clock.scale;
     clock.delta = float(frameTime * clock.scale);
 
+    const Preferences::Batch saves;
     _systems.Step(Phase::Loading);
     _systems.Step(Phase::Input);
     RunFixedSteps(clock);

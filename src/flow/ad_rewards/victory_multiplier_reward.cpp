@@ -37,7 +37,8 @@ void VictoryMultiplierReward::GetReward() {
     }
     _rewardSender.SetConfig(_animationConfig);
     _rewardSender.SetAnimationPoints(*_rewardPoints);
-    _rewardSender.CreateItems(_getRewardFunc());
+    const int reward = _getRewardFunc();
+    _rewardSender.CreateItems(reward);
     _audioController.PlayCoinsGet(true);
     _rewardSender.SendCurrency([this](int coins) { CreditCoins(coins); },
                                [this] { FlightFinishedHandler(); });
@@ -46,6 +47,7 @@ void VictoryMultiplierReward::GetReward() {
                              .Count = 1,
                              .FromAds = true,
                              .Placement = ConsumablePickPlacement::ResultScreen});
+    _wallet.Promise(ConsumableType::Coins, reward);
 }
 
 void VictoryMultiplierReward::SkipReward() {
@@ -53,10 +55,9 @@ void VictoryMultiplierReward::SkipReward() {
 }
 
 void VictoryMultiplierReward::CreditCoins(int count) {
-    _wallet.AddConsumable({.Type = ConsumableType::Coins,
+    _wallet.Deliver({.Type = ConsumableType::Coins,
                            .Count = count,
-                           .Placement = ConsumablePickPlacement::ResultScreen},
-                          true);
+                           .Placement = ConsumablePickPlacement::ResultScreen});
 }
 
 void VictoryMultiplierReward::FlightFinishedHandler() {

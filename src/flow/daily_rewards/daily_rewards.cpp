@@ -71,6 +71,8 @@ const std::vector<DailyRewardInfo>& DailyRewards::Days() const {
 
 // The record may date from a calendar with more weeks or days than this one has.
 void DailyRewards::FitStateToCalendar() {
+    constexpr int MostAdditionalDays = 36500;  // Keeps the date within what can be saved.
+    _state.additionalDays = std::clamp(_state.additionalDays, 0, MostAdditionalDays);
     _state.currentWeek = CurrentWeek();
     const int lastDay = int(Days().size()) - 1;
     _state.todayClaimIndex = std::clamp(_state.todayClaimIndex, 0, lastDay);

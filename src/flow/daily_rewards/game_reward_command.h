@@ -21,7 +21,7 @@ public:
           _applyData(PlayerDataStorage::GetKeysUpdateData(rewardCount)),
           _revertData(PlayerDataStorage::GetKeysUpdateData(-rewardCount)) {}
 
-    void Execute() override { _playerDataStorage.AddConsumable(_applyData, true); }
+    void Execute() override { _playerDataStorage.Deliver(_applyData); }
     void Revert() override { _playerDataStorage.AddConsumable(_revertData, true); }
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "foundation/extensions/collection_extensions.h"
 #include "foundation/saves/data_saver.h"
+#include "foundation/saves/saved_count.h"
 
 namespace Game {
 
@@ -15,7 +16,7 @@ void RandomSetsData::Describe(Engine::Fields& fields) {
 }
 
 LevelSequence::LevelSequence(const LevelsSettings& settings, int level)
-    : _settings(settings), _levelsLoop(DataSaver::GetIntProperty(LevelsLoopKey, 0)) {
+    : _settings(settings), _levelsLoop(ClampSavedCount(DataSaver::GetIntProperty(LevelsLoopKey, 0))) {
     for (const LevelsSet& set : settings.sets) {
         _totalLevels += set.LevelCount();
         _uniqueLevelsCount += set.isLooped ? 0 : set.LevelCount();

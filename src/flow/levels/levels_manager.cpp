@@ -7,6 +7,7 @@
 #include "flow/states/lobby_state.h"
 #include "flow/states/select_power_up_state.h"
 #include "foundation/saves/data_saver.h"
+#include "foundation/saves/saved_count.h"
 #include "foundation/scenes/scene_service.h"
 
 namespace Game {
@@ -26,9 +27,9 @@ void LevelsManager::Construct(IGameStateMachine& stateMachine, ISceneService& sc
 }
 
 void LevelsManager::Initialize() {
-    _level = DataSaver::GetIntProperty(LevelKey, 1);
-    _totalGamesPlayed = DataSaver::GetIntProperty(TotalGamesCountKey, 0);
-    _totalLevelsFinished = DataSaver::GetIntProperty(TotalLevelsFinishedKey, 1);
+    _level = std::max(ClampSavedCount(DataSaver::GetIntProperty(LevelKey, 1)), 1);
+    _totalGamesPlayed = ClampSavedCount(DataSaver::GetIntProperty(TotalGamesCountKey, 0));
+    _totalLevelsFinished = ClampSavedCount(DataSaver::GetIntProperty(TotalLevelsFinishedKey, 1));
     _sequence.emplace(*settings, _level);
 }
 
@@ -96,7 +97,7 @@ void LevelsManager::IncrementTotalLevelsFinished() {
 }
 
 int LevelsManager::ContinueCount() const {
-    return DataSaver::GetIntProperty(ContinueKey(), 0);
+    return ClampSavedCount(DataSaver::GetIntProperty(ContinueKey(), 0));
 }
 
 void LevelsManager::IncrementContinueCount() {

@@ -2,6 +2,7 @@
 
 #include "flow/chapters/chapters_levels_data_holder.h"
 #include "foundation/saves/data_saver.h"
+#include "foundation/saves/saved_count.h"
 
 namespace Game {
 
@@ -11,7 +12,10 @@ void LevelsProgressionData::Describe(Engine::Fields& fields) {
 }
 
 LevelsProgressionStorage::LevelsProgressionStorage(const ChaptersLevelsDataHolder& chapters)
-    : _chapters(chapters), _data(DataSaver::Get(LevelsProgressionData{})) {}
+    : _chapters(chapters), _data(DataSaver::Get(LevelsProgressionData{})) {
+    _data.hunterCompletedLevels = ClampSavedCount(_data.hunterCompletedLevels);
+    _data.victimCompletedLevels = ClampSavedCount(_data.victimCompletedLevels);
+}
 
 void LevelsProgressionStorage::Initialize() {
     if (_data.hunterCompletedLevels == 0 && _data.victimCompletedLevels == 0) {

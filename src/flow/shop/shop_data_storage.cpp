@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/saves/data_saver.h"
+#include "foundation/saves/saved_count.h"
 
 namespace Game {
 namespace {
@@ -27,6 +28,8 @@ void Reconcile(ShopStateData& state, const ShopItemsCollection& collection) {
             item.IsFree() ? UnlockItemState::Purchased : UnlockItemState::Locked;
         state.itemsUnlockData.push_back(
             known != saved.end() ? *known : ItemUnlockSaveData{item.name, firstState});
+        int& adsWatched = state.itemsUnlockData.back().adsWatchedCount;
+        adsWatched = ClampSavedCount(adsWatched);
     }
     if (std::ranges::count(collection.items, state.selectedItemName, &ShopItemData::name) == 0) {
         state.selectedItemName = collection[0].name;

@@ -1,8 +1,10 @@
 #include "flow/wallet/player_data_storage.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/saves/data_saver.h"
+#include "foundation/saves/saved_count.h"
 
 namespace Game {
 namespace {
@@ -19,7 +21,9 @@ auto* FindCount(Record& record, ConsumableType type) {
 
 // The balance is read here, so that it is right for services that start before the wallet does.
 PlayerDataStorage::PlayerDataStorage(ConsumablesEventsChannel& channel)
-    : _consumablesEventsChannel(channel), _data(DataSaver::GetEncrypted(PlayerData{})) {}
+    : _consumablesEventsChannel(channel), _data(DataSaver::GetEncrypted(PlayerData{})) {
+    _data = {ClampSavedCount(_data.moneyCount), ClampSavedCount(_data.keysCount)};
+}
 
 void PlayerDataStorage::Initialize() {
     _consumablesEventsChannel.Picked.Subscribe(
@@ -43,6 +47,20 @@ void PlayerDataStorage::AddConsumable(const ConsumableUpdateData& updateData, bo
     }
 }
 
+void PlayerDataStorage::Promise(ConsumableType type, int count) {
+    if (int* promised = FindCount(_promised, type)) {
+        *promised += count;
+        SaveGameplayData();
+    }
+}
+
+void PlayerDataStorage::Deliver(const ConsumableUpdateData& share) {
+    if (int* promised = FindCount(_promised, share.Type)) {
+        *promised -= std::min(*promised, share.Count);
+    }
+    AddConsumable(share, true);
+}
+
 bool PlayerDataStorage::TryConsume(ConsumableType type, int count) {
     int* owned = FindCount(_data, type);
     if (!owned) {
@@ -63,7 +81,8 @@ void PlayerDataStorage::UpdateValues() {
 }
 
 void PlayerDataStorage::SaveGameplayData() {
-    DataSaver::SaveEncrypted(_data);
+    DataSaver::SaveEncrypted(PlayerData{_data.moneyCount + _promised.moneyCount,
+                                        _data.keysCount + _promised.keysCount});
 }
 
 ConsumableUpdateData PlayerDataStorage::GetCoinsUpdateData(int count, bool isAnimated) {

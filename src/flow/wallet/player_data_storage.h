@@ -16,6 +16,11 @@ public:
     int GetValue(ConsumableType type) const;
     /// Without `forceSave`, the gain reaches the store with the next save.
     void AddConsumable(const ConsumableUpdateData& updateData, bool forceSave);
+    /// Saves a gain whose icons are still to fly, so that it outlives a killed game. It joins the
+    /// balance as its shares are delivered.
+    void Promise(ConsumableType type, int count);
+    /// Adds and saves a gain, which counts against what has been promised.
+    void Deliver(const ConsumableUpdateData& share);
     /// Spends and saves. False, and nothing changes, if there is not enough.
     bool TryConsume(ConsumableType type, int count);
     /// Announces both totals, without animation.
@@ -38,6 +43,7 @@ private:
 
     ConsumablesEventsChannel& _consumablesEventsChannel;
     PlayerData _data;
+    PlayerData _promised;
     GameplayPlayerData _gameplayData;
     int _coinsMultiplier = 1;
 };

@@ -1,6 +1,6 @@
 // The one way in which progress and settings are kept. A record is a class with `Describe`, stored
-// as JSON text in the preferences under the class's own name or under a key. Every write reaches
-// the disk at once.
+// as JSON text in the preferences under the class's own name or under a key. The writes of a
+// frame reach the disk together, before it is shown.
 //
 // What is missing or empty reads as the default. So does a damaged record, after a warning.
 #pragma once

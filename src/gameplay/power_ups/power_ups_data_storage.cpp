@@ -1,6 +1,7 @@
 #include "gameplay/power_ups/power_ups_data_storage.h"
 
 #include "foundation/saves/data_saver.h"
+#include "foundation/saves/saved_count.h"
 
 namespace Game {
 
@@ -8,7 +9,7 @@ void PowerUpsDataStorage::Initialize() {
     _powerUps.clear();
     if (const auto saved = DataSaver::Get<PowerUpSaveDataContainer>(SaveKey)) {
         for (const PowerUpSaveData& entry : saved->saveData) {
-            _powerUps.try_emplace(entry.type, entry.count);
+            _powerUps.try_emplace(entry.type, ClampSavedCount(entry.count));
         }
     }
     for (const PowerUpType type : Engine::EnumValues<PowerUpType>()) {

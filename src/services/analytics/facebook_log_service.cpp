@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
+#include "foundation/saves/saved_count.h"
 #include "services/analytics/events/revenue_events.h"
 
 namespace Game {
@@ -11,7 +12,7 @@ using namespace EventParameters;
 
 void FacebookLogEntity::Send(ISocialAnalytics& service) const {
     Engine::Preferences& preferences = Engine::Preferences::Get();
-    const int count = preferences.GetInt(PREFS_NAME_FB_COUNT_EVENTS) + 1;
+    const int count = ClampSavedCount(preferences.GetInt(PREFS_NAME_FB_COUNT_EVENTS)) + 1;
     const float sum = preferences.GetFloat(PPREFS_NAME_FB_SUM_REVENUE) + _revenue;
     const bool isDue = count >= MAX_FB_BUFFER_SIZE && service.IsInitialized();
 

@@ -1,5 +1,7 @@
 #include "ui/settings/settings_controller.h"
 
+#include <algorithm>
+
 #include "foundation/saves/data_saver.h"
 
 namespace Game {
@@ -12,6 +14,7 @@ void SettingsData::Describe(Engine::Fields& fields) {
 
 void SettingsController::Initialize() {
     _settingsData = DataSaver::Get<SettingsData>();
+    _settingsData.sensitivity = std::clamp(_settingsData.sensitivity, 0.0f, 1.0f);
     _vibrationsService.SetVibrationActive(_settingsData.vibrationOn);
     _audioController.UpdateSound(_settingsData.soundOn);
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/application.h"
+#include "engine/core/task.h"
 #include "engine/platform/files.h"
 #include "support/engine_test.h"
 
@@ -33,6 +34,18 @@ TEST_F(PreferencesTest, ValuesAndTheStartCountSurviveARestart) {
     EXPECT_EQ(preferences.GetInt("name", -1), -1);
     EXPECT_FALSE(preferences.HasKey("gone"));
     EXPECT_EQ(Application::Get().startCount, 2);
+}
+
+TEST_F(PreferencesTest, TheSavesOfOneFrameReachTheDiskTogether) {
+    CallNextFrame(*this, [this] {
+        Preferences::Get().SetInt("paid", 1);
+        Preferences::Get().Save();
+        EXPECT_THAT(*Files::Read(file), testing::Not(testing::HasSubstr("paid")));
+        Preferences::Get().SetInt("bought", 1);
+        Preferences::Get().Save();
+    });
+    RunFrames();
+    EXPECT_THAT(*Files::Read(file), testing::ContainsRegex("paid.*bought"));
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodCopyUsed) {

@@ -102,11 +102,14 @@ public:
         const std::string copy = DataFolder() + "/content";
         Quit();
         fs::remove_all(DataFolder());
-        fs::create_directories(copy);
         for (const std::string& folder : FindContentFolders()) {
-            fs::copy(folder, copy,
-                     fs::copy_options::recursive | fs::copy_options::create_symlinks |
-                         fs::copy_options::skip_existing);
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                const fs::path link = copy / entry.path().lexically_relative(folder);
+                if (entry.is_regular_file()) {
+                    fs::create_directories(link.parent_path());
+                    fs::create_symlink(entry, link);
+                }
+            }
         }
         fs::remove(copy + "/" + path);
         if (!isMissing) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include <poll.h>
@@ -166,6 +167,28 @@ TEST_P(Killed, TheNextStartHasLostNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, Killed, SoakTest::Runs(1, 20));
+
+/// A moment that chance would seldom hit. A kill leaves what is on the disk just then.
+class KilledInFlight : public SoakTest {};
+
+TEST_P(KilledInFlight, ADaysRewardIsPaidInFullAndOnce) {
+    Play("lobby");
+    StartAgain(1);
+    Play("until DailyRewardScreenData\n wait 1\n tap itemViews:0");
+    std::set<std::string> saves;
+    for (int frame = 0; frame < 180; ++frame) {
+        saves.insert(ReadSave().Dump());
+        Session().Step();
+    }
+    const int paid = Service<PlayerDataStorage>().GetValue(ConsumableType::Coins);
+    ASSERT_GT(paid, 0);
+    for (const std::string& save : saves) {
+        StartFrom(save);
+        Play(Format("lobby\n expect coins == {0}", paid));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, KilledInFlight, SoakTest::Runs(1, 1));
 
 }  // namespace
 }  // namespace Testing

@@ -45,6 +45,11 @@ TEST_P(RandomInput, LeavesTheGamePlayable) {
     }
     ExpectPlayable();
     ExpectPoolsSufficed();
+
+    const Json before = Session().Status();
+    StartAgain();
+    Play(Format("until LobbyState\n expect coins == {0}\n expect keys == {1}",
+                before.Find("coins")->Dump(), before.Find("keys")->Dump()));
     std::cout << "Reached: " << testing::PrintToString(std::vector(reached.begin(), reached.end()))
               << '\n';
 }

@@ -73,10 +73,11 @@ void DailyRewardScreenPresenter::SendCoins(int reward, int day) {
     CurrencyRewardSender& sender =
         CreateSender(_currencySenderAnimationConfig, day, View().CoinsPoint());
     sender.CreateItems(reward, shares);
+    _wallet.Promise(ConsumableType::Coins, reward);
 
     _audioController.PlayCoinsGet(true);
     sender.SendCurrency([this, iconsLeft = std::make_shared<int>(shares + 1)](int share) {
-        _wallet.AddConsumable(PlayerDataStorage::GetCoinsUpdateData(share), true);
+        _wallet.Deliver(PlayerDataStorage::GetCoinsUpdateData(share));
         if (--*iconsLeft == 0) {
             _audioController.PlayCoinsGet(false);
         }
@@ -87,6 +88,7 @@ void DailyRewardScreenPresenter::SendKeys(int reward, int day) {
     CurrencyRewardSender& sender =
         CreateSender(_currencyKeySenderAnimationConfig, day, View().KeysPoint());
     sender.CreateItems(reward, reward);
+    _wallet.Promise(ConsumableType::Key, reward);
 
     _audioController.PlayCoinsGet(true);
     const auto iconLanded = [this, reward, iconsLeft = std::make_shared<int>(reward + 1)](int) {

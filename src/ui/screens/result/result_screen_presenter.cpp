@@ -127,12 +127,12 @@ void ResultScreenPresenter::PayCoins() {
     sender.SetConfig(*_services.animationConfig);
     sender.SetAnimationPoints(View().NoThanksCoinsAnimationPoints());
     sender.CreateItems(_coinsForTasks);
+    _services.wallet.Promise(ConsumableType::Coins, _coinsForTasks);
     sender.SendCurrency(
         [&wallet = _services.wallet](int share) {
-            wallet.AddConsumable({.Type = ConsumableType::Coins,
+            wallet.Deliver({.Type = ConsumableType::Coins,
                                   .Count = share,
-                                  .Placement = ConsumablePickPlacement::ResultScreen},
-                                 true);
+                                  .Placement = ConsumablePickPlacement::ResultScreen});
         },
         [this] { LeaveAfterPayout(); });
 }
