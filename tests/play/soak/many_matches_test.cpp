@@ -1,4 +1,6 @@
 // Match after match in one run: what the game holds in the lobby levels off.
+#include <climits>
+
 #include <malloc.h>
 
 #include "engine/core/subscription_count.h"
@@ -30,8 +32,24 @@ int HeapKibibytes() {
 struct Gauge {
     std::string name;
     int (*read)();
+    int jitter = 0;             ///< Growth that does not count.
     std::vector<int> readings;  ///< One after each match.
 };
+
+/// Pools and caches fill early, and later by fits and starts, as a rare skin turns up. A leak grows
+/// through every stretch of matches.
+void ExpectLevelsOff(const Gauge& gauge) {
+    const std::vector<int>& readings = gauge.readings;
+    const std::size_t half = readings.size() / 2;
+    const std::size_t stretch = half / 2;
+    int leastGrowth = INT_MAX;
+    for (std::size_t i = half; i + stretch < readings.size(); ++i) {
+        leastGrowth = std::min(leastGrowth, readings[i + stretch] - readings[i]);
+    }
+    std::cout << gauge.name << ": " << ToJson(readings).Dump() << '\n';
+    EXPECT_LE(leastGrowth, gauge.jitter) << gauge.name;
+    EXPECT_LE(readings.back(), readings[half] + readings[half] / 10 + 2) << gauge.name;
+}
 
 class ManyMatches : public SoakTest {
 public:
@@ -65,7 +83,7 @@ TEST_P(ManyMatches, WhatIsHeldLevelsOff) {
         {"subscriptions", SubscriptionCount},
         {"tweens", ActiveTweenCount},
         {"tasks", PendingTaskCount},
-        {"KiB", HeapKibibytes},
+        {"KiB", HeapKibibytes, 128},
     };
     for (int match = 0; match < (IsLongSoak() ? 50 : 8); ++match) {
         PlayLevel(IsLongSoak() ? (match * 7 + GetParam()) % 20 : 7, (match + match / 20) % 2 == 0);
@@ -74,7 +92,7 @@ TEST_P(ManyMatches, WhatIsHeldLevelsOff) {
         }
     }
     for (const Gauge& gauge : gauges) {
-        std::cout << gauge.name << ": " << ToJson(gauge.readings).Dump() << '\n';
+        ExpectLevelsOff(gauge);
     }
 }
 
