@@ -68,7 +68,7 @@ protected:
         if (extension == ".glb") {
             Model::Load(path);
         } else if (extension == ".png") {
-            Texture::Load(path);
+            Texture::Load(path)->Texels();
         } else if (extension == ".ogg") {
             AudioClip::Load(path);
         } else if (extension == ".json") {

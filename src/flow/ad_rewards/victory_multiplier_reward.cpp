@@ -56,8 +56,8 @@ void VictoryMultiplierReward::SkipReward() {
 
 void VictoryMultiplierReward::CreditCoins(int count) {
     _wallet.Deliver({.Type = ConsumableType::Coins,
-                           .Count = count,
-                           .Placement = ConsumablePickPlacement::ResultScreen});
+                     .Count = count,
+                     .Placement = ConsumablePickPlacement::ResultScreen});
 }
 
 void VictoryMultiplierReward::FlightFinishedHandler() {

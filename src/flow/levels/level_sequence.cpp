@@ -16,7 +16,8 @@ void RandomSetsData::Describe(Engine::Fields& fields) {
 }
 
 LevelSequence::LevelSequence(const LevelsSettings& settings, int level)
-    : _settings(settings), _levelsLoop(ClampSavedCount(DataSaver::GetIntProperty(LevelsLoopKey, 0))) {
+    : _settings(settings),
+      _levelsLoop(ClampSavedCount(DataSaver::GetIntProperty(LevelsLoopKey, 0))) {
     for (const LevelsSet& set : settings.sets) {
         _totalLevels += set.LevelCount();
         _uniqueLevelsCount += set.isLooped ? 0 : set.LevelCount();

@@ -81,8 +81,8 @@ void PlayerDataStorage::UpdateValues() {
 }
 
 void PlayerDataStorage::SaveGameplayData() {
-    DataSaver::SaveEncrypted(PlayerData{_data.moneyCount + _promised.moneyCount,
-                                        _data.keysCount + _promised.keysCount});
+    DataSaver::SaveEncrypted(
+        PlayerData{_data.moneyCount + _promised.moneyCount, _data.keysCount + _promised.keysCount});
 }
 
 ConsumableUpdateData PlayerDataStorage::GetCoinsUpdateData(int count, bool isAnimated) {

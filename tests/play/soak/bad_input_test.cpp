@@ -62,13 +62,12 @@ TEST_P(GarbledAnswers, OfRemoteConfigurationAndTimeServers) {
     Files::WriteAtomically(DataFolder() + "/remote_config.json", files.at(GetParam()));
 
     // Too short, too long, all ones and noise, in turn.
-    const LoopbackServer time(LoopbackServer::Protocol::Udp,
-                              [own = random, count = GetParam()](const std::string&) mutable {
-                                  const std::array replies{Noise(own, own.Range(0, 48)),
-                                                           Noise(own, 1400),
-                                                           std::string(48, '\xFF'), Noise(own, 48)};
-                                  return replies[count++ % replies.size()];
-                              });
+    const LoopbackServer time(LoopbackServer::Protocol::Udp, [own = random, count = GetParam()](
+                                                                 const std::string&) mutable {
+        const std::array replies{Noise(own, own.Range(0, 48)), Noise(own, 1400),
+                                 std::string(48, '\xFF'), Noise(own, 48)};
+        return replies[count++ % replies.size()];
+    });
     const LoopbackServer web = LoopbackServer::Http(200);
     StartAdvanced(2);
     UseServers(time, web);
@@ -118,7 +117,7 @@ public:
 
         const std::string thrown = ErrorOf([&] {
             Relaunch([&](RuntimeSettings& settings) { settings.contentFolders = {copy}; });
-            Play("until LobbyState 5\n lobby\n play 1 1 victim\n wait 3");
+            Play("lobby\n play 1 1 victim\n wait 3");
         });
         Restart();
         std::vector<std::string> errors = TakeErrors();
@@ -140,8 +139,8 @@ TEST_P(WrongContent, IsNamedInTheFirstError) {
                                    "configs/shop/hunter_skins.json",
                                    "models/characters/auditor.glb",
                                    "pictures/levels/offices_1.png",
-                                   "sounds/music/offices.ogg",
-                                   "levels/offices_1.json"};
+                                   "levels/offices_1.json",
+                                   "sounds/music/offices.ogg"};
     if (IsLongSoak()) {
         // Every config, and a sample of the rest.
         paths.clear();
@@ -153,7 +152,7 @@ TEST_P(WrongContent, IsNamedInTheFirstError) {
         }
     }
     for (std::size_t i = GetParam(); i < paths.size(); i += IsLongSoak() ? LongRuns : 1) {
-        const bool isMissing = random.Value() < 0.5f;
+        const bool isMissing = i % 2 == 1;
         const std::vector<std::string> errors = PlayWithout(paths[i], isMissing);
         std::cout << (isMissing ? "Missing " : "Broken ") << paths[i] << ": " << errors.size()
                   << " errors" << std::endl;

@@ -44,8 +44,8 @@ Json Overfill(Json value) {
 
 const std::vector<Harm>& Harms() {
     static const std::vector<Harm> harms{
-        {"truncated", Truncate},     {"mistyped", Mistype},       {"out of range", Overfill},
-        Number("negative", -1),      Number("smallest", INT_MIN), Number("largest", INT_MAX),
+        {"truncated", Truncate},    {"mistyped", Mistype},       {"out of range", Overfill},
+        Number("negative", -1),     Number("smallest", INT_MIN), Number("largest", INT_MAX),
         Number("beyond all", 1e30),
     };
     return harms;
@@ -121,7 +121,8 @@ std::vector<Damage> ListDamages(const Json& save) {
         for (const Harm& harm : Harms()) {
             add(Format("{0} {1}", key, harm.name), harm.apply(stored));
             for (const std::string& member : members) {
-                add(Format("{0}/{1} {2}", key, member, harm.name), HarmInside(stored, member, harm));
+                add(Format("{0}/{1} {2}", key, member, harm.name),
+                    HarmInside(stored, member, harm));
             }
         }
     }
@@ -205,9 +206,8 @@ TEST_P(DamagedSave, EveryCountAtItsLimit) {
             CollectMemberNames(Open(member.value), names);
             for (const std::string& name : names) {
                 // An enumeration that is out of range would make its whole record unreadable.
-                const bool isEnumeration =
-                    name == "type" || ToLower(name).ends_with("state") ||
-                    (name.empty() && Open(member.value).IsObject());
+                const bool isEnumeration = name == "type" || ToLower(name).ends_with("state") ||
+                                           (name.empty() && Open(member.value).IsObject());
                 if (!isEnumeration) {
                     member.value = HarmInside(member.value, name, Number("", limit));
                 }

@@ -131,8 +131,8 @@ void ResultScreenPresenter::PayCoins() {
     sender.SendCurrency(
         [&wallet = _services.wallet](int share) {
             wallet.Deliver({.Type = ConsumableType::Coins,
-                                  .Count = share,
-                                  .Placement = ConsumablePickPlacement::ResultScreen});
+                            .Count = share,
+                            .Placement = ConsumablePickPlacement::ResultScreen});
         },
         [this] { LeaveAfterPayout(); });
 }
