@@ -55,6 +55,7 @@ class ManyMatches : public SoakTest {
 public:
     /// With one of the role's boosters after the other.
     void PlayLevel(int level, bool isHunter) {
+        Random::Seed(level);  // The same skins each time, so that their pools are soon full.
         Service<Game::PowerUpsDataStorage>().AddAll(1);
         Play(Format("play {0} {1} {2}", level / 5 + 1, level % 5 + 1,
                     isHunter ? "hunter" : "victim"));
