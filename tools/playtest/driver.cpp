@@ -81,6 +81,7 @@ void Driver::Execute(const std::string& line) {
         {"lobby", 0, 0, [&] { GoToLobby(_session, _fingers); }},
         {"play", 3, 3, [&] { Play(arguments); }},
         {"autoplay", 0, 0, [&] { PlayMatch(_session, _fingers); }},
+        {"idle", 0, 0, [&] { Idle(); }},
         {"monkey", 1, 1, [&] { RunMonkey(_session, _fingers, _random, Number(arguments[0])); }},
         {"pause", 0, 0, [&] { _session.GetRuntime().SetPaused(true); }},
         {"resume", 0, 0, [&] { _session.GetRuntime().SetPaused(false); }},
@@ -140,6 +141,13 @@ void Driver::Play(const Arguments& arguments) {
     StartLevel(_session, _fingers, RoundToInt(Number(arguments[0]) - 1.0f),
                RoundToInt(Number(arguments[1]) - 1.0f),
                arguments[2] == "hunter" ? Game::GameMode::Hunter : Game::GameMode::Victim);
+}
+
+void Driver::Idle() {
+    _fingers.ReleaseStick();
+    if (!_session.WaitUntil([&] { return !_session.IsMatchRunning(); }, 120.0f)) {
+        throw std::runtime_error("The match does not end");
+    }
 }
 
 void Driver::Expect(const Arguments& arguments) {

@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/scene/world.h"
+#include "flow/rules/game_result_tracker.h"
 #include "flow/states/game_state_machine.h"
 #include "flow/wallet/player_data_storage.h"
 #include "ui/framework/screens_service.h"
@@ -121,6 +122,7 @@ Json Session::Status() const {
         {"texts", Engine::ToJson(Engine::CanvasSystem::Get().VisibleTexts())},
         {"coins", wallet ? wallet->GetValue(ConsumableType::Coins) : 0},
         {"keys", wallet ? wallet->GetValue(ConsumableType::Key) : 0},
+        {"tasks", wallet ? Service<GameResultTracker>().TasksCompletedCount() : 0},
         {"skin", wallet ? PlayerSkin() : ""},
         {"objects", Engine::World::Get().ObjectCount()},
         {"units", units},

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
+#include "gameplay/repair/repair_item.h"
 #include "playtest/fingers.h"
 #include "playtest/session.h"
 #include "units/movement/unit_navigation_service.h"
@@ -13,7 +14,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr float TurnRate = 360.0f;  // Degrees a second.
+constexpr float TurnRate = 240.0f;  // Degrees a second.
 constexpr int FramesBetweenPaths = 12;
 constexpr float CornerReach = 0.3f;
 
@@ -43,6 +44,11 @@ Vec2 StickFor(Vec2 direction) {
 
 Vec3 Steering::Position() {
     return Session::Service<Game::IUnitNavigationService>().GetPosition(PlayerId()).WithY(0.0f);
+}
+
+Vec3 Steering::StandFor(const Game::RepairItem& item) {
+    const Vec3 front = item.Position().WithY(0.0f) + item.GetTransform().Forward();
+    return NavMesh::SamplePosition(front).value_or(front).WithY(0.0f);
 }
 
 void Steering::Walk(Vec3 goal, std::optional<Vec3> sight) {
@@ -99,7 +105,7 @@ void Steering::LookAt(Vec3 point) {
     }
     const Vec3 wanted = Quat::LookRotation(point - eye.Position()).EulerAngles();
     const Vec2 error{DeltaAngle(yaw, wanted.y), DeltaAngle(wanted.x, eye.EulerAngles().x)};
-    const Vec2 drag = ClampLength(error * 0.3f, TurnRate * Session::FrameTime) / _degreesPerPixel;
+    const Vec2 drag = ClampLength(error * 0.2f, TurnRate * Session::FrameTime) / _degreesPerPixel;
     _lastYaw = yaw;
     _lastDrag = drag.Length() > 0.2f && _fingers.Look(drag) ? drag.x : 0.0f;
 }

@@ -5,6 +5,10 @@
 
 #include "engine/core/math.h"
 
+namespace Game {
+class RepairItem;
+}
+
 namespace Playtest {
 
 class Fingers;
@@ -16,6 +20,8 @@ public:
     explicit Steering(Fingers& fingers) : _fingers(fingers) {}
 
     static Engine::Vec3 Position();
+    /// Where to stand to work on it.
+    static Engine::Vec3 StandFor(const Game::RepairItem& item);
 
     /// Follows the way to `goal`, looking at `sight` or else along the way.
     void Walk(Engine::Vec3 goal, std::optional<Engine::Vec3> sight = std::nullopt);
