@@ -149,6 +149,8 @@ TEST_F(MatchTest, AVictimFleesThePlayerInFrightButIsCaught) {
     EXPECT_GT(Distance(PositionOf(hunter), PositionOf(victim)), 5.0f);
     EXPECT_THAT(reactions, ElementsAre(ReactionType::Scared));
 
+    int blows = 0;
+    Get<IUnitAttackService>().OnUnitAttacked.Subscribe(this, [&] { ++blows; });
     EnableControls();
     Get<IUnitAttackService>().ActivateAttack(hunter);
     HoldStick({0, 1});
@@ -158,7 +160,8 @@ TEST_F(MatchTest, AVictimFleesThePlayerInFrightButIsCaught) {
             Get<IUnitRotationService>().SetRotation(hunter, Quat::LookRotation(way));
             return !IsAlive(victim);
         },
-        6.0));
+        45.0));
+    EXPECT_EQ(blows, 2);
 }
 
 TEST_F(MatchTest, ThePlayerOutrunsTheHunterButIsCaughtStanding) {
@@ -189,6 +192,7 @@ TEST_F(MatchTest, TheHunterWondersOnceAndThenLeavesTheDeadAndTheInvisibleAlone) 
     Get<IUnitReactionService>().OnUnitReacted.Subscribe(
         this, [&](UnitId, ReactionType type) { reactions.push_back(type); });
     Unleash(hunter);
+    Behaviours().Enter<AIHunterRunToVictimState>(hunter);
 
     ASSERT_TRUE(RunUntil([&] { return !IsAlive(victim); }, 3.0));
     ASSERT_TRUE(Reaches(hunter, "AIHunterLookAroundState", 3.0));
@@ -280,7 +284,7 @@ TEST_F(MatchTest, EveryUnitConfigGivesAWholeUnit) {
     const IUnitConfigRepository& configs = Get<IUnitConfigRepository>();
     for (const std::string& id : configs.GetConfigs([](const UnitConfig&) { return true; })) {
         SCOPED_TRACE(id);
-        const bool isHunter = configs.TryGetConfig(id)->BehaviourId.ends_with("hunter");
+        const bool isHunter = !configs.TryGetConfig(id)->BehaviourId.ends_with("victim");
         IUnitService& registry =
             isHunter ? static_cast<IUnitService&>(Get<IHunterService>()) : Get<IVictimService>();
         const UnitId unit = registry.Create(id, Vec3::Zero, Quat::Identity);

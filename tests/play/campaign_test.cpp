@@ -11,29 +11,23 @@ protected:
     static int Keys() { return Service<PlayerDataStorage>().GetValue(ConsumableType::Key); }
 
     /// Both indices count from 0.
-    bool TryToWin(int chapter, int level, const std::string& role) {
-        Play(Engine::Format("play {0} {1} {2}\n autoplay", chapter + 1, level + 1, role));
-        const bool hasWon = Session().State() == "VictoryState";
-        Play("lobby");
-        return hasWon;
+    void Win(int chapter, int level, const std::string& role) {
+        Play(Engine::Format("win {0} {1} {2}\n lobby", chapter + 1, level + 1, role));
     }
 
     /// Wins every level as a victim, and then hunts for as many more keys as `price` asks for.
     void PlayChapter(int chapter, int levels, int price) {
-        constexpr int MostTries = 12;
         for (int level = 0; level < levels; ++level) {
-            for (int tries = 1; !TryToWin(chapter, level, "victim"); ++tries) {
-                ASSERT_LT(tries, MostTries) << "level " << level + 1;
-            }
+            Win(chapter, level, "victim");
         }
         // The tutorial spends the first chapter's keys as soon as they are there.
         const auto canGoOn = [&] {
             return Keys() >= price ||
                    Service<ChaptersLevelsDataHolder>().IsChapterUnlocked(chapter + 1);
         };
-        for (int tries = 0; !canGoOn(); ++tries) {
-            ASSERT_LT(tries, MostTries) << Keys() << " keys of " << price;
-            TryToWin(chapter, tries % levels, "hunter");
+        for (int hunts = 0; !canGoOn(); ++hunts) {
+            ASSERT_LT(hunts, 3 * levels) << Keys() << " keys of " << price;
+            Win(chapter, hunts % levels, "hunter");
         }
     }
 };

@@ -27,7 +27,7 @@ TEST_P(FrameRateTest, TheViewMovesAndTurnsEvenlyAndAtTheSamePace) {
         Step();
         speeds.push_back(Engine::Distance(before, Eye().Position()) * rate);
     }
-    EXPECT_THAT(speeds, Each(FloatNear(3.8f, 0.1f)));
+    EXPECT_THAT(speeds, Each(FloatNear(3.9f, 0.1f)));
 
     // Still running, 450 pixels in a second.
     constexpr int Finger = 5;

@@ -91,6 +91,7 @@ TEST_F(LiveServicesTest, AMatchReportsItsStartAndFinishToTheEventServiceAlone) {
     const double startTime = Session().Status()["time"].AsNumber();
     Play("autoplay");
     const double duration = Session().Status()["time"].AsNumber() - startTime;
+    const int kills = int(Session().Status()["tasks"].AsNumber());
     Play("lobby\n wait 1");
 
     Json expected = Json::Parse(R"({
@@ -102,9 +103,10 @@ TEST_F(LiveServicesTest, AMatchReportsItsStartAndFinishToTheEventServiceAlone) {
     ASSERT_EQ(Sent("level_finish").size(), 1u);
     Json finish = Sent("level_finish")[0];
     EXPECT_NEAR(finish["time"].AsNumber(), duration, 1.5);
+    ASSERT_GE(kills, 3);
     expected["result"] = "win";
     expected["time"] = finish["time"];
-    expected["progress"] = 100;
+    expected["progress"] = 20 * kills;
     expected["continue"] = 0;
     EXPECT_EQ(finish.Dump(), expected.Dump());
 

@@ -35,6 +35,24 @@ TEST_F(MatchTest, AVictimWhoWalksIntoTheHunterDiesAndEarnsNothing) {
     EXPECT_THROW(Play("play 1 2 victim"), std::runtime_error);
 }
 
+TEST_F(MatchTest, FiveKillsEndTheMatchEarlyAndALevelsKeyPaysOnce) {
+    int sweeps = 0;
+    for (int tries = 0; sweeps < 2 && tries < 12; ++tries) {
+        Play("lobby");
+        const double coins = Session().Status()["coins"].AsNumber();
+        Play("play 1 1 hunter");
+        const float start = Engine::Time::Now();
+        Play("autoplay");
+        if (LivingVictims() == 0) {
+            ++sweeps;
+            EXPECT_LT(Engine::Time::Now() - start, 60.0f);
+            Play("expect state == VictoryState\nlobby\nexpect keys == 1");
+            EXPECT_GE(Session().Status()["coins"].AsNumber(), coins + 75);
+        }
+    }
+    EXPECT_EQ(sweeps, 2);
+}
+
 TEST_F(MatchTest, AHunterWithThreeKillsWinsAtTheTimeOut) {
     Play("lobby\nplay 1 1 hunter");
     Playtest::PlayMatch(Session(), Fingers(), [&] { return LivingVictims() <= 2; });
@@ -53,16 +71,10 @@ TEST_F(MatchTest, AHunterWithFewerKillsRunsOutOfTime) {
 }
 
 TEST_F(MatchTest, TheKeysOfTheFirstChapterUnlockTheSecond) {
-    Play("lobby");
     for (int level = 1; level <= 5; ++level) {
-        bool hasWon = false;
-        for (int attempt = 0; attempt < 5 && !hasWon; ++attempt) {
-            Play(Engine::Format("play 1 {0} hunter\nautoplay", level));
-            hasWon = Session().Shows("VictoryState");
-            Play("lobby");
-        }
-        ASSERT_TRUE(hasWon) << "level " << level;
+        Play(Engine::Format("win 1 {0} victim", level));
     }
+    Play("lobby");
     Relaunch();
     Play("lobby\nplay 2 1 victim");
     EXPECT_EQ(Service<IChapterService>().CurrentChapterIndex(), 1);

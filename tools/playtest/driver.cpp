@@ -81,6 +81,7 @@ void Driver::Execute(const std::string& line) {
         {"lobby", 0, 0, [&] { GoToLobby(_session, _fingers); }},
         {"play", 3, 3, [&] { Play(arguments); }},
         {"autoplay", 0, 0, [&] { PlayMatch(_session, _fingers); }},
+        {"win", 3, 3, [&] { Win(arguments); }},
         {"idle", 0, 0, [&] { Idle(); }},
         {"monkey", 1, 1, [&] { RunMonkey(_session, _fingers, _random, Number(arguments[0])); }},
         {"pause", 0, 0, [&] { _session.GetRuntime().SetPaused(true); }},
@@ -141,6 +142,19 @@ void Driver::Play(const Arguments& arguments) {
     StartLevel(_session, _fingers, RoundToInt(Number(arguments[0]) - 1.0f),
                RoundToInt(Number(arguments[1]) - 1.0f),
                arguments[2] == "hunter" ? Game::GameMode::Hunter : Game::GameMode::Victim);
+}
+
+void Driver::Win(const Arguments& arguments) {
+    constexpr int MostTries = 12;
+    for (int tries = 0; tries < MostTries; ++tries) {
+        GoToLobby(_session, _fingers);
+        Play(arguments);
+        PlayMatch(_session, _fingers);
+        if (_session.Shows("VictoryState")) {
+            return;
+        }
+    }
+    throw std::runtime_error(Format("The bot lost {0} times", MostTries));
 }
 
 void Driver::Idle() {

@@ -39,6 +39,7 @@ private:
     void Stick(const Arguments& arguments);
     void Look(const Arguments& arguments);
     void Play(const Arguments& arguments);
+    void Win(const Arguments& arguments);
     void Idle();
     void Expect(const Arguments& arguments);
 

@@ -148,7 +148,7 @@ TEST_F(PowerUpsTest, TheRangeAttackCatchesFromAfarWhileItLasts) {
             }
             return !Get<IUnitHealthService>().IsAlive(victim);
         };
-        return RunUntil(isCaught, 3.0);
+        return RunUntil(isCaught, 4.0);  // Time for two blows.
     };
     Use(RangeAttack);
     EXPECT_TRUE(catchesFromAfar());
