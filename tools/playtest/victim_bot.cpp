@@ -60,8 +60,8 @@ void VictimBot::Think() {
     const bool hasKey =
         Session::Service<IUnitKeyService>().HasKey(Session::Service<IPlayerService>().PlayerId());
     // The door heeds only those who arrive with the key.
-    _goal = _task ? Steering::StandFor(*_task)
-                  : (hasKey ? _finish->GetTransform().Position() : here);
+    _goal =
+        _task ? Steering::StandFor(*_task) : (hasKey ? _finish->GetTransform().Position() : here);
     // The hidden room lies off the mesh, where no AI unit goes.
     _isLeaving = hasKey && !_task && Distance(here, _level->Door().Position()) < 3.0f &&
                  Senses::IsClear(here, _goal);
@@ -123,7 +123,8 @@ Vec3 VictimBot::Refuge() const {
     std::vector<Vec3> places{_refuge};
     for (int angle = 0; angle < 360; angle += 30) {
         for (const float distance : {6.0f, 12.0f}) {
-            const Vec3 far = here + Quat::Euler(0.0f, float(angle), 0.0f) * Vec3::Forward * distance;
+            const Vec3 far =
+                here + Quat::Euler(0.0f, float(angle), 0.0f) * Vec3::Forward * distance;
             places.push_back(NavMesh::SamplePosition(far).value_or(here));
         }
     }
