@@ -35,14 +35,16 @@ Frame MeshFrame(const Asset<Texture>& picture) {
         const MeshDraw draw{
             .posed = Triangle(kind),
             .look = {.texture = picture},
-            .lightMap = kind == MeshKind::Baked ? std::make_shared<Texture>(1, 1) : nullptr};
+            .lightMap = kind == MeshKind::Baked ? std::make_shared<Texture>(2, 3) : nullptr};
         frame.opaque.push_back(draw);
         frame.blended.push_back(draw);
     }
     return frame;
 }
 
-Frame FlatFrame(const Asset<Texture>& picture) {
+/// A software rasteriser makes code of its own for each side that is or is not a power of two.
+Frame FlatFrame(int width, int height) {
+    const auto picture = std::make_shared<Texture>(width, height);
     const auto atlas = std::make_shared<Texture>(2, 2, TextureFormat::Alpha);
     const std::array<DrawVertex, 4> quad{{{{0, 0, 2}}, {{0, 2, 2}}, {{2, 2, 2}}, {{2, 0, 2}}}};
     Frame frame = EmptyFrame();
@@ -87,7 +89,7 @@ std::vector<Frame> WarmUpFrames(ShaderFamily family) {
         case ShaderFamily::Meshes:
             return {MeshFrame(nullptr), MeshFrame(picture)};
         case ShaderFamily::Flats:
-            return {FlatFrame(picture)};
+            return {FlatFrame(2, 2), FlatFrame(2, 3), FlatFrame(3, 2), FlatFrame(3, 3)};
         case ShaderFamily::Outlines:
             return {OutlineFrame()};
         case ShaderFamily::Sky:
