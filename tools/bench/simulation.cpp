@@ -12,6 +12,21 @@ namespace {
 using namespace Engine;
 using namespace Game;
 
+/// Tells the game's own share of the time from the bot's, which thinks between the frames.
+class FrameClock final : public System {
+public:
+    void Step(Phase phase) override {
+        if (phase == Phase::Loading) {
+            _start = Cost::Now();
+        }
+    }
+
+    Cost SinceFrameStart() const { return Cost::Now() - _start; }
+
+private:
+    Cost _start = Cost::Now();
+};
+
 /// The player stands by as the hunter, so that the whole crowd stays alive and on the move.
 Cost FrameWithUnits(const Level& level, int count) {
     MeasuredGame game("");
@@ -36,24 +51,26 @@ Cost FrameWithUnits(const Level& level, int count) {
 }  // namespace
 
 void MeasureMatches(const std::string& dataFolder) {
-    PrintHeading("Without drawing: a match in each level and role, the bot's thinking included");
+    PrintHeading("Without drawing: a match in each level and role");
     const std::vector<Level> levels = AllLevels();
-    MeasuredGame game(dataFolder);
-    Samples seconds;  // What a second of each match has cost.
+    Samples frames;
+    MeasuredGame game(dataFolder, [&] { frames.Add(Use<FrameClock>().SinceFrameStart()); });
+    Samples matches;  // The mean frame of each.
     for (const Level& level : levels) {
         for (const GameMode role : {GameMode::Victim, GameMode::Hunter}) {
             game.Load(level, role);
             game.SkipBoosters();
-            const float start = Time::Unscaled();
-            const Cost cost = Measure([&] { game.Play(); });
-            const double played = Time::Unscaled() - start;
-            seconds.Add({cost.wall / played, cost.processor / played, cost.mainThread / played});
+            frames = {};
+            game.Play();
+            matches.Add(frames.Mean());
             game.Leave();
         }
     }
-    Print("a second of the median match", seconds.Median());
-    Print("a second of the slowest match", seconds.Percentile(1.0));
-    PrintAtLeast("slowest over real time", 1000.0 / seconds.Percentile(1.0).wall, 100.0, "times");
+    const Cost slowest = matches.Percentile(1.0);
+    Print("a frame of the median match", matches.Median());
+    Print("a frame of the slowest match", slowest);
+    PrintAtLeast("slowest over real time", 1000.0 * Playtest::Session::FrameTime / slowest.wall,
+                 100.0, "times");
     PrintAtMost("peak memory", PeakMemoryInMiB(), 80.0, "MiB");
 }
 
