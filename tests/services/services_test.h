@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/scene/type_table.h"
 #include "flow/progression/level_progression_data.h"
 #include "foundation/logging/log_service.h"
 #include "providers/local_providers.h"
@@ -10,6 +11,7 @@
 #include "services/analytics/analytics_service.h"
 #include "services/service_types.h"
 #include "support/online_test.h"
+#include "ui/feedback/screen_music.h"
 
 namespace Testing {
 
@@ -56,6 +58,7 @@ public:
     void SetUpGame() {
         Game::RegisterProviderTypes(Engine::TypeTable::Get());
         Game::RegisterServiceTypes(Engine::TypeTable::Get());
+        Engine::TypeTable::Get().Add<Game::ScreenMusic>();  // The consent window has one.
         Game::BindLocalProviders(Services());
         Services().Bind<Game::EngineLogService>().As<Game::ILogService>();
     }
