@@ -48,7 +48,9 @@ TEST_F(CampaignTest, AFreshInstallGetsThroughEveryChapterByPlayingAlone) {
                                             isLast ? 0 : chapters[chapter + 1].keyToUnlockCount));
         EXPECT_TRUE(progress.IsChapterCompleted(chapter));
     }
-    EXPECT_THAT(TakeWarnings(), testing::Each(testing::Not(testing::HasSubstr("Pool"))));
+    for (const std::string& warning : TakeWarnings()) {
+        EXPECT_THAT(warning, testing::Not(testing::HasSubstr("Pool")));
+    }
 }
 
 TEST_F(CampaignTest, WhoeverStandsStillLoses) {
