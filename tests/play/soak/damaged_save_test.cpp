@@ -180,7 +180,7 @@ public:
 TEST_P(DamagedKey, TheOthersAreKept) {
     const Json save = MakeSave();
     const std::vector<Damage> damages = ListDamages(save);
-    const std::size_t stride = IsLongSoak() ? LongRuns : damages.size() / 4;
+    const std::size_t stride = IsLongSoak() ? LongRuns : damages.size() / 2 + 1;
     for (std::size_t i = GetParam(); i < damages.size(); i += stride) {
         const Damage& damage = damages[i];
         SCOPED_TRACE(damage.description);

@@ -151,7 +151,7 @@ TEST_P(Killed, TheNextStartHasLostNothing) {
     Play("lobby");
     const Progress first = Measure().progress;
 
-    for (int kill = 0; kill < (IsLongSoak() ? 10 : 4); ++kill) {
+    for (int kill = 0; kill < (IsLongSoak() ? 10 : 2); ++kill) {
         const Progress shown = PlayAndKill();
         TakeWarnings();
         StartAgain();

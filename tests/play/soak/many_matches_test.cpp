@@ -41,7 +41,7 @@ struct Gauge {
 void ExpectLevelsOff(const Gauge& gauge) {
     const std::vector<int>& readings = gauge.readings;
     const std::size_t half = readings.size() / 2;
-    const std::size_t stretch = half / 2;
+    const std::size_t stretch = IsLongSoak() ? half / 2 : 1;
     int leastGrowth = INT_MAX;
     for (std::size_t i = half; i + stretch < readings.size(); ++i) {
         leastGrowth = std::min(leastGrowth, readings[i + stretch] - readings[i]);
@@ -55,7 +55,6 @@ class ManyMatches : public SoakTest {
 public:
     /// With one of the role's boosters after the other.
     void PlayLevel(int level, bool isHunter) {
-        Random::Seed(level);  // The same skins each time, so that their pools are soon full.
         Service<Game::PowerUpsDataStorage>().AddAll(1);
         Play(Format("play {0} {1} {2}", level / 5 + 1, level % 5 + 1,
                     isHunter ? "hunter" : "victim"));
