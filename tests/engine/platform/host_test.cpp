@@ -87,7 +87,8 @@ TEST_F(HostTest, PausesWithoutTheFocusAndDoesNotJumpAheadAfterwards) {
         });
         PushFocus(SDL_WINDOWEVENT_FOCUS_LOST);
     });
-    EXPECT_THAT(pauses, testing::ElementsAre(true, false));
+    // The last pause comes with the closing of the window.
+    EXPECT_THAT(pauses, testing::ElementsAre(true, false, true));
     EXPECT_EQ(steps.at(0), 0.0f);
 }
 
