@@ -56,6 +56,8 @@ void MeasureMatches(const std::string& dataFolder) {
     Samples frames;
     MeasuredGame game(dataFolder, [&] { frames.Add(Use<FrameClock>().SinceFrameStart()); });
     Samples matches;  // The mean frame of each.
+    Cost slowest;
+    std::string slowestName;
     for (const Level& level : levels) {
         for (const GameMode role : {GameMode::Victim, GameMode::Hunter}) {
             game.Load(level, role);
@@ -63,12 +65,15 @@ void MeasureMatches(const std::string& dataFolder) {
             frames = {};
             game.Play();
             matches.Add(frames.Mean());
+            if (frames.Mean().wall > slowest.wall) {
+                slowest = frames.Mean();
+                slowestName = Format("{0} as the {1}", level.name, role);
+            }
             game.Leave();
         }
     }
-    const Cost slowest = matches.Percentile(1.0);
     Print("a frame of the median match", matches.Median());
-    Print("a frame of the slowest match", slowest);
+    Print("a frame of the slowest match, " + slowestName, slowest);
     PrintAtLeast("slowest over real time", 1000.0 * Playtest::Session::FrameTime / slowest.wall,
                  100.0, "times");
     PrintAtMost("peak memory", PeakMemoryInMiB(), 80.0, "MiB");

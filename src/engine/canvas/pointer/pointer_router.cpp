@@ -44,6 +44,13 @@ void Send(const Handle<SceneObject>& object, void (Handler::*call)(const Pointer
     }
 }
 
+/// Only exits and clicks care whether a finger is still over what it pressed, and finding out
+/// walks the whole canvas, so a held stick or look area is spared it.
+bool CaresWhereFingerIs(const SceneObject& pressed) {
+    return !HandlersOn<IPointerExitHandler>(pressed).empty() ||
+           !HandlersOn<IPointerClickHandler>(pressed).empty();
+}
+
 bool IsHidden(const Handle<SceneObject>& object) {
     return object && !object->IsActiveInHierarchy();
 }
@@ -98,7 +105,7 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
     if (finger.dragged && event.delta != Vec2::Zero) {
         Drag(finger);
     }
-    if (!finger.pressed) {
+    if (!finger.pressed || !CaresWhereFingerIs(*finger.pressed)) {
         return;
     }
     const SceneObject* hit = _canvases.HitTest(position);
