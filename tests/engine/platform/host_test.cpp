@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/canvas/screen.h"
 #include "engine/core/application.h"
@@ -15,6 +18,19 @@ namespace Engine {
 namespace {
 
 using Testing::IsNear;
+
+/// Mesa's driver keeps some allocations to the end of the process, and once SDL has unloaded it
+/// the leak checker can no longer tell that they are the driver's; so the driver stays loaded.
+void PinGraphicsDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so")) {
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 /// Runs the real host on SDL's invisible driver, with no sound device.
 class HostTest : public testing::Test, public Owner {
@@ -28,6 +44,7 @@ protected:
     /// `setUp` runs at the launch; the window closes after that many frames.
     void Run(int frames, const std::function<void()>& setUp) {
         RunInWindow({.width = 400, .height = 200, .isOffline = true}, [&](Runtime&) {
+            PinGraphicsDrivers();
             Input::Get().OnFrameRead.Subscribe(this, [&] {
                 if (--frames == 0) {
                     Push({.type = SDL_QUIT});
