@@ -1,3 +1,5 @@
+#include <array>
+
 #include "bench/measure.h"
 #include "bench/measured_game.h"
 #include "bench/sections.h"
@@ -32,32 +34,59 @@ Frame PlainFrame() {
     return frame;
 }
 
-/// Times whole frames, from the end of one picture to the end of the next. Plain frames are timed
-/// in between, so that both kinds meet the same machine.
+/// Times whole frames, from the start of the game's step to the end of the picture, and their
+/// parts; the bot's thinking between frames is no part of the game's. Plain frames are timed in
+/// between, so that both kinds meet the same machine. A software rasteriser draws when it is
+/// flushed, so the submission also waits for it wherever a frame reads back what it drew.
 class FrameTimer {
 public:
     explicit FrameTimer(OffscreenDisplay& display) : _display(display) {}
 
     void Present() {
         constexpr int FramesForEachPlainOne = 10;
-        _display.Draw();
-        _frames.Add(Cost::Now() - _start);
+        const Cost start = Use<FrameClock>().FrameStart();
+        const Cost stepped = Cost::Now();
+        CollectFrame(_frame);
+        const Cost collected = Cost::Now();
+        _display.Submit(_frame);
+        const Cost submitted = Cost::Now();
+        _display.Finish();
+        const Cost drawn = Cost::Now();
+        _frames.Add(drawn - start);
+        _parts[0].Add(stepped - start);
+        _parts[1].Add(collected - stepped);
+        _parts[2].Add(submitted - collected);
+        _parts[3].Add(drawn - submitted);
+        _parts[4].Add(start - _lastDrawn);
+        _lastDrawn = drawn;
         if (_frames.Count() % FramesForEachPlainOne == 0) {
             _display.Draw(_plainFrame);  // Warms the caches, as a run of plain frames would.
             _plainFrames.Add(Measure([&] { _display.Draw(_plainFrame); }));
+            _lastDrawn = Cost::Now();
         }
-        _start = Cost::Now();
     }
 
     const Samples& Frames() const { return _frames; }
     Cost Plain() const { return _plainFrames.Median(); }
 
+    void PrintParts() const {
+        constexpr std::array Names{"  the game's step", "  collecting the frame",
+                                   "  submitting it to GL", "  waiting for the rasteriser",
+                                   "the bot's thinking, not counted"};
+        Print("mean frame", _frames.Mean());
+        for (std::size_t part = 0; part < Names.size(); ++part) {
+            Print(Format("{0}, mean", Names[part]), _parts[part].Mean());
+        }
+    }
+
 private:
     OffscreenDisplay& _display;
+    Frame _frame;
     Frame _plainFrame = PlainFrame();
     Samples _frames;
+    std::array<Samples, 5> _parts;
     Samples _plainFrames;
-    Cost _start = Cost::Now();
+    Cost _lastDrawn = Cost::Now();
 };
 
 void PrintMedian(const FrameTimer& timer, double limit) {
@@ -99,7 +128,10 @@ void MeasureFramesInPlay(const std::string& dataFolder, const Level& level, Game
     PrintHeading(Format("A frame in play: {0} as the {1}", level.name, role));
     OffscreenDisplay display;
     std::optional<FrameTimer> timer;
-    MeasuredGame game(dataFolder, [&] { timer ? timer->Present() : display.Draw(); });
+    MeasuredGame game(dataFolder, [&] {
+        Use<FrameClock>();  // From the first frame on, so that the start of each is known.
+        timer ? timer->Present() : display.Draw();
+    });
     AudioSystem::Get().SetDevice(AudioDevice::OpenSpeakers());
     game.Load(level, role);
     game.SkipBoosters();
@@ -108,6 +140,7 @@ void MeasureFramesInPlay(const std::string& dataFolder, const Level& level, Game
 
     const Samples& frames = timer->Frames();
     PrintMedian(*timer, 10.0);
+    timer->PrintParts();
     Print("99th percentile", frames.Percentile(0.99));
     PrintAtMost("99th percentile over plain", frames.Percentile(0.99).wall / timer->Plain().wall,
                 16.0, "times");
@@ -138,6 +171,7 @@ void MeasureEngineRoom(const std::string& dataFolder) {
         bone->GetComponent<Collider>()->SetEnabled(true);
         bone->SetKinematic(false);
     }
+    Use<FrameClock>();
     FrameTimer timer(display);
     for (int frame = 0; frame < 300; ++frame) {
         runtime.Step(Playtest::Session::FrameTime);

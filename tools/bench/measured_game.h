@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/measure.h"
+#include "engine/core/system.h"
 #include "gameplay/game_mode.h"
 #include "playtest/driver.h"
 
@@ -18,6 +20,23 @@ struct Level {
 
 /// In the order of play. No game may be running.
 std::vector<Level> AllLevels();
+
+/// Tells the game's own share of the time from the bot's, which thinks between the frames.
+class FrameClock final : public Engine::System {
+public:
+    void Step(Engine::Phase phase) override {
+        if (phase == Engine::Phase::Loading) {
+            _start = Cost::Now();
+        }
+    }
+
+    /// When the runtime began the frame that it is in, or last ran.
+    Cost FrameStart() const { return _start; }
+    Cost SinceFrameStart() const { return Cost::Now() - _start; }
+
+private:
+    Cost _start = Cost::Now();
+};
 
 /// The real content, and a log that ends the program at the first error.
 Engine::RuntimeSettings StrictSettings(const std::string& dataFolder);

@@ -12,21 +12,6 @@ namespace {
 using namespace Engine;
 using namespace Game;
 
-/// Tells the game's own share of the time from the bot's, which thinks between the frames.
-class FrameClock final : public System {
-public:
-    void Step(Phase phase) override {
-        if (phase == Phase::Loading) {
-            _start = Cost::Now();
-        }
-    }
-
-    Cost SinceFrameStart() const { return Cost::Now() - _start; }
-
-private:
-    Cost _start = Cost::Now();
-};
-
 /// The player stands by as the hunter, so that the whole crowd stays alive and on the move.
 Cost FrameWithUnits(const Level& level, int count) {
     MeasuredGame game("");

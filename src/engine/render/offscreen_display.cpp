@@ -29,11 +29,21 @@ void OffscreenDisplay::Draw() {
 }
 
 void OffscreenDisplay::Draw(const Frame& frame) {
+    Submit(frame);
+    Finish();
+}
+
+void OffscreenDisplay::Submit(const Frame& frame) {
     _state->context.MakeCurrent();
     if (!_state->target || !_state->target->HasSize(frame.width, frame.height)) {
         _state->target.emplace(frame.width, frame.height);
     }
     _state->drawer.Draw(frame, _state->target->Name());
+    glFlush();
+}
+
+void OffscreenDisplay::Finish() {
+    _state->context.MakeCurrent();
     glFinish();
 }
 

@@ -20,6 +20,10 @@ public:
     void Draw();
     /// Draws that frame in place of the running game's.
     void Draw(const Frame& frame);
+    /// Hands the frame to the driver, which may go on drawing it after this returns.
+    void Submit(const Frame& frame);
+    /// Returns once all that was submitted is drawn.
+    void Finish();
     /// Draws, and hands the picture over: `Screenshot().SavePng(file)`.
     Texture Screenshot();
 
