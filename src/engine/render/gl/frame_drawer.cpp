@@ -47,7 +47,7 @@ FrameDrawer::FrameDrawer(Quality quality)
 
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
     if (frame.warmUp) {
-        WarmUp(*frame.warmUp, framebuffer);
+        WarmUp(*frame.warmUp, frame, framebuffer);
     }
     _cache.Sweep();
     _cache.Prepare(frame.picturesToPrepare);
@@ -68,8 +68,8 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
     DrawOverlay(frame);
 }
 
-void FrameDrawer::WarmUp(ShaderFamily family, GLuint framebuffer) {
-    for (const Frame& frame : WarmUpFrames(family)) {
+void FrameDrawer::WarmUp(ShaderFamily family, const Frame& screen, GLuint framebuffer) {
+    for (const Frame& frame : WarmUpFrames(family, screen.width, screen.height)) {
         Draw(frame, framebuffer);
     }
 }

@@ -19,7 +19,7 @@ public:
     void Draw(const Frame& frame, GLuint framebuffer);
 
 private:
-    void WarmUp(ShaderFamily family, GLuint framebuffer);
+    void WarmUp(ShaderFamily family, const Frame& screen, GLuint framebuffer);
     void DrawWorld(const Frame& frame, GLuint framebuffer);
     void DrawOverlay(const Frame& frame);
 

@@ -7,9 +7,9 @@ namespace {
 
 constexpr int Size = 4;
 
-Frame EmptyFrame() {
+Frame EmptyFrame(int width = Size, int height = Size) {
     Frame frame;
-    frame.Reset(Size, Size);
+    frame.Reset(width, height);
     frame.view.emplace(Vec3::Zero, Quat::Identity, 90.0f, 1.0f, 0.1f, 10.0f);
     frame.fogRange = {1.0f, 10.0f};
     frame.joints.emplace_back();
@@ -75,15 +75,22 @@ Frame SkyFrame(const Asset<Texture>& panorama) {
     return frame;
 }
 
-Frame EffectsFrame(const PostEffects& effects) {
-    Frame frame = EmptyFrame();
+/// A software rasteriser makes code of its own for a picture of the screen with sides that are or
+/// are not powers of two.
+int SideLike(int screenSide) {
+    const bool isPowerOfTwo = screenSide > 0 && (screenSide & (screenSide - 1)) == 0;
+    return isPowerOfTwo ? Size : Size - 1;
+}
+
+Frame EffectsFrame(const PostEffects& effects, int screenWidth, int screenHeight) {
+    Frame frame = EmptyFrame(SideLike(screenWidth), SideLike(screenHeight));
     frame.effects = effects;
     return frame;
 }
 
 }  // namespace
 
-std::vector<Frame> WarmUpFrames(ShaderFamily family) {
+std::vector<Frame> WarmUpFrames(ShaderFamily family, int screenWidth, int screenHeight) {
     const auto picture = std::make_shared<Texture>(2, 2);
     switch (family) {
         case ShaderFamily::Meshes:
@@ -95,9 +102,10 @@ std::vector<Frame> WarmUpFrames(ShaderFamily family) {
         case ShaderFamily::Sky:
             return {SkyFrame(nullptr), SkyFrame(picture)};
         case ShaderFamily::PostEffects:
-            return {EffectsFrame({.vignette = {.intensity = 1.0f}}),
-                    EffectsFrame({.colorAdjustments = {.contrast = 1.0f}}),
-                    EffectsFrame({.lensDistortion = {.intensity = 1.0f}})};
+            return {
+                EffectsFrame({.vignette = {.intensity = 1.0f}}, screenWidth, screenHeight),
+                EffectsFrame({.colorAdjustments = {.contrast = 1.0f}}, screenWidth, screenHeight),
+                EffectsFrame({.lensDistortion = {.intensity = 1.0f}}, screenWidth, screenHeight)};
     }
     return {};
 }

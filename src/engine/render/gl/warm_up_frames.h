@@ -7,7 +7,9 @@
 namespace Engine::Gl {
 
 /// Frames of a few pixels that use every variant of a family of shaders. Linking a shader is not
-/// enough: drivers finish compiling it only when it first draws.
-std::vector<Frame> WarmUpFrames(ShaderFamily family);
+/// enough: drivers finish compiling it only when it first draws. The post effects read a picture
+/// of the screen, so theirs are drawn at a size whose sides are powers of two where the screen's
+/// are, and not where they are not.
+std::vector<Frame> WarmUpFrames(ShaderFamily family, int screenWidth, int screenHeight);
 
 }  // namespace Engine::Gl
