@@ -106,6 +106,23 @@ TEST_F(DrawingTest, PicturesStandTheRightWayRoundAndFollowTheirEdits) {
     EXPECT_THAT(PixelOn({0, 0, 3}), IsColor(255, 255, 255));
 }
 
+TEST_F(DrawingTest, AFarPictureShowsTheMeanOfItsTexelsAndAnOddOneStaysWhole) {
+    // So many repeats that the panel shows the smallest level, of one texel.
+    const Asset<Material> marked = Panel(Color::White, {-1, 0, 3}).Materials().front();
+    marked->SetTexture("_BaseMap", MarkedPicture());
+    marked->SetFloat("_Tiling", 64.0f);
+    auto odd = std::make_shared<Texture>(5, 3);
+    for (std::size_t texel = 0; texel < 15; ++texel) {
+        odd->Edit()[texel * 4 + 1] = odd->Edit()[texel * 4 + 3] = 255;
+    }
+    const Asset<Material> green = Panel(Color::White, {1, 0, 3}).Materials().front();
+    green->SetTexture("_BaseMap", odd);
+    green->SetFloat("_Tiling", 64.0f);
+    Draw();
+    EXPECT_THAT(PixelOn({-1, 0, 3}), IsColor(64, 0, 191)) << "a quarter red, the rest blue";
+    EXPECT_THAT(PixelOn({1, 0, 3}), IsColor(0, 255, 0));
+}
+
 TEST_F(DrawingTest, DecalsAndBlobShadowsLieOnTheFloor) {
     Spawn(
         R"({"position": [0, 2, 0], "rotation": [45, 0, 0], "components": {"Camera": {"priority": 1}}})");

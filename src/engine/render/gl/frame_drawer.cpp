@@ -30,6 +30,25 @@ void Clear(Vec3 color, GLbitfield buffers) {
     glClear(buffers);
 }
 
+/// The pictures of a frame that are drawn with mip levels. Those seen for the first time are then
+/// unpacked together, on all cores, rather than one by one as they come up.
+std::vector<std::shared_ptr<const Texture>> MipMappedPicturesOf(const Frame& frame) {
+    std::vector<std::shared_ptr<const Texture>> pictures;
+    for (const auto* draws : {&frame.opaque, &frame.blended}) {
+        for (const MeshDraw& draw : *draws) {
+            pictures.push_back(draw.look.texture);
+        }
+    }
+    for (const DrawList* list : {&frame.flats, &frame.overlay}) {
+        for (const DrawList::Batch& batch : list->Batches()) {
+            if (batch.state.texture && batch.state.texture->Format() != TextureFormat::Alpha) {
+                pictures.push_back(batch.state.texture);
+            }
+        }
+    }
+    return pictures;
+}
+
 }  // namespace
 
 FrameDrawer::FrameDrawer(Quality quality)
@@ -51,6 +70,7 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
     }
     _cache.Sweep();
     _cache.Prepare(frame.picturesToPrepare);
+    _cache.Prepare(MipMappedPicturesOf(frame));
     glViewport(0, 0, frame.width, frame.height);
     if (!frame.view) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/parallel.h"
@@ -70,15 +71,87 @@ std::vector<std::uint8_t> TexelsToUpload(const Texture& texture) {
     return texels;
 }
 
-void UploadTexels(const Texture& texture, std::span<const std::uint8_t> texels) {
+/// The next level of a picture: half as large, rounded down, and at least one texel on each side.
+/// Each texel is read from the centre of its own, with a linear filter, as graphics cards make
+/// them; where a side is even, that is the mean of two texels.
+std::vector<std::uint8_t> HalfLevel(std::span<const std::uint8_t> texels, int width, int height,
+                                    int channels) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    const auto taps = [](int half, int full, int at) {
+        const float source = std::max((float(at) + 0.5f) * float(full) / float(half) - 0.5f, 0.0f);
+        const int first = std::min(int(source), full - 1);
+        return std::tuple{first, std::min(first + 1, full - 1), source - float(first)};
+    };
+    std::vector<std::uint8_t> half(std::size_t(halfWidth) * std::size_t(halfHeight) *
+                                   std::size_t(channels));
+    auto next = half.begin();
+    if (width % 2 == 0 && height % 2 == 0) {
+        const std::size_t row = std::size_t(width) * std::size_t(channels);
+        for (int y = 0; y < halfHeight; ++y) {
+            const std::uint8_t* top = texels.data() + std::size_t(2 * y) * row;
+            for (std::size_t x = 0; x < row; x += 2 * std::size_t(channels)) {
+                for (std::size_t channel = x; channel < x + std::size_t(channels); ++channel) {
+                    const std::size_t right = channel + std::size_t(channels);
+                    *next++ = std::uint8_t(
+                        (top[channel] + top[right] + top[row + channel] + top[row + right] + 2) /
+                        4);
+                }
+            }
+        }
+        return half;
+    }
+    for (int y = 0; y < halfHeight; ++y) {
+        const auto [top, bottom, down] = taps(halfHeight, height, y);
+        for (int x = 0; x < halfWidth; ++x) {
+            const auto [left, right, across] = taps(halfWidth, width, x);
+            const auto at = [&](int row, int column, int channel) {
+                return float(texels[(std::size_t(row) * std::size_t(width) + std::size_t(column)) *
+                                        std::size_t(channels) +
+                                    std::size_t(channel)]);
+            };
+            for (int channel = 0; channel < channels; ++channel) {
+                const float upper =
+                    std::lerp(at(top, left, channel), at(top, right, channel), across);
+                const float lower =
+                    std::lerp(at(bottom, left, channel), at(bottom, right, channel), across);
+                *next++ = std::uint8_t(std::lerp(upper, lower, down) + 0.5f);
+            }
+        }
+    }
+    return half;
+}
+
+/// The texels of each level, the full size first; all levels down to 1x1 if mip levels are asked
+/// for. Making them here costs far less than asking a software rasteriser to, which draws each.
+std::vector<std::vector<std::uint8_t>> LevelsToUpload(const Texture& texture, bool withMipLevels) {
+    std::vector<std::vector<std::uint8_t>> levels;
+    levels.push_back(TexelsToUpload(texture));
+    const int channels = texture.Format() == TextureFormat::Alpha ? 1 : 4;
+    int width = texture.Width();
+    int height = texture.Height();
+    const auto expected = [&] { return std::size_t(width) * std::size_t(height) * channels; };
+    if (!withMipLevels || levels.front().size() != expected()) {
+        return levels;  // A damaged picture gets its levels from the driver, from the blank.
+    }
+    while (width > 1 || height > 1) {
+        levels.push_back(HalfLevel(levels.back(), width, height, channels));
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return levels;
+}
+
+void UploadTexels(const Texture& texture, std::span<const std::uint8_t> texels, int level) {
     if (texels.empty()) {
         texels = texture.Texels();  // Reports the damage, and gives a blank.
     }
     const bool isAlpha = texture.Format() == TextureFormat::Alpha;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
+    glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8,
+                 std::max(texture.Width() >> level, 1), std::max(texture.Height() >> level, 1), 0,
                  isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    if (isAlpha) {
+    if (isAlpha && level == 0) {
         for (const GLenum channel :
              {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -125,15 +198,11 @@ void GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline) {
 
 void GpuCache::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture,
                     Sampling sampling) {
-    if (!Holds(*texture)) {
-        Store(unit, texture, TexelsToUpload(*texture));
+    const bool needsMipLevels = sampling != Sampling::Exact;
+    if (!Holds(*texture) || (needsMipLevels && !_textures.at(texture.get()).hasMipLevels)) {
+        Store(unit, texture, LevelsToUpload(*texture, needsMipLevels), needsMipLevels);
     }
-    TextureCopy& copy = _textures.at(texture.get());
-    Bind(unit, copy.name, sampling);
-    if (sampling != Sampling::Exact && !copy.hasMipLevels) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        copy.hasMipLevels = true;
-    }
+    Bind(unit, _textures.at(texture.get()).name, sampling);
 }
 
 void GpuCache::Prepare(std::vector<std::shared_ptr<const Texture>> textures) {
@@ -144,11 +213,12 @@ void GpuCache::Prepare(std::vector<std::shared_ptr<const Texture>> textures) {
         return;
     }
 
-    std::vector<std::vector<std::uint8_t>> texels(textures.size());
-    ParallelFor(textures.size(), [&](std::size_t i) { texels[i] = TexelsToUpload(*textures[i]); });
+    // They are all drawn with mip levels.
+    std::vector<std::vector<std::vector<std::uint8_t>>> levels(textures.size());
+    ParallelFor(textures.size(),
+                [&](std::size_t i) { levels[i] = LevelsToUpload(*textures[i], true); });
     for (std::size_t i = 0; i < textures.size(); ++i) {
-        Store(BaseUnit, textures[i], std::exchange(texels[i], {}));
-        Bind(BaseUnit, textures[i], Sampling::Tiled);
+        Store(BaseUnit, textures[i], std::exchange(levels[i], {}), true);
     }
 }
 
@@ -159,15 +229,20 @@ bool GpuCache::Holds(const Texture& texture) const {
 }
 
 void GpuCache::Store(TextureUnit unit, const std::shared_ptr<const Texture>& texture,
-                     std::span<const std::uint8_t> texels) {
+                     const std::vector<std::vector<std::uint8_t>>& levels, bool withMipLevels) {
     TextureCopy& copy = _textures[texture.get()];
     if (copy.source.expired()) {
         copy = {.source = texture};
     }
     copy.revision = texture->Revision();
-    copy.hasMipLevels = false;
+    copy.hasMipLevels = withMipLevels;
     Bind(unit, copy.name, Sampling::Exact);
-    UploadTexels(*texture, texels);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        UploadTexels(*texture, levels[level], int(level));
+    }
+    if (withMipLevels && levels.size() == 1) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 void GpuCache::Bind(TextureUnit unit, GLuint texture, Sampling sampling) {

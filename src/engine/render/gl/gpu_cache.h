@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/program.h"
@@ -51,8 +52,10 @@ private:
     };
 
     bool Holds(const Texture& texture) const;
+    /// `levels` holds the texels of the full size first, and then those of the smaller levels, if
+    /// any; empty texels stand for a damaged picture.
     void Store(TextureUnit unit, const std::shared_ptr<const Texture>& texture,
-               std::span<const std::uint8_t> texels);
+               const std::vector<std::vector<std::uint8_t>>& levels, bool withMipLevels);
 
     std::unordered_map<const Mesh*, MeshCopy> _meshes;
     std::unordered_map<const Texture*, TextureCopy> _textures;
