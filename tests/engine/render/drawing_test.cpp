@@ -209,6 +209,16 @@ TEST_F(DrawingTest, AVolumeShadesGreysAndBulgesTheWorldButNotTheOverlay) {
     EXPECT_THAT(PixelAt(159, 89), IsColor(0, 0, 255));
     EXPECT_THAT(PixelAt(1, 1), IsColor(255, 255, 0));
 
+    // A faint one leaves the middle alone, and still reaches the corners beside the overlay.
+    volume.Profile()->TryGet<Vignette>()->intensity = 0.15f;
+    Draw();
+    EXPECT_THAT(PixelAt(80, 45), IsColor(0, 255, 0));
+    EXPECT_THAT(PixelAt(40, 22), IsColor(255, 0, 0));
+    for (const auto [x, y] : {std::pair{12, 1}, {159, 0}, {0, 89}, {159, 89}}) {
+        EXPECT_LT(PixelAt(x, y).r, 235) << x << ", " << y;
+        EXPECT_GT(PixelAt(x, y).b, 20) << x << ", " << y;
+    }
+
     EXPECT_EQ(volume.Profile()->TryGet<ColorAdjustments>(), nullptr);
     volume.Profile()->TryGet<Vignette>()->active = false;
     volume.Profile()->TryGet<LensDistortion>()->intensity = -0.75f;

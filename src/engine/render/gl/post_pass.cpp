@@ -20,9 +20,14 @@ std::array<Vec4, 3> ColorRows(const ColorAdjustments& adjustments) {
     return {rowOf({1, 0, 0}), rowOf({0, 1, 0}), rowOf({0, 0, 1})};
 }
 
+/// Where the vignette begins, in the squared radius that is 1 in the corners.
+float VignetteStart(const Vignette& vignette) {
+    return 0.45f - 0.75f * std::clamp(vignette.intensity, 0.0f, 1.0f);
+}
+
 Vec3 VignetteShape(const Vignette& vignette) {
     const float intensity = std::clamp(vignette.intensity, 0.0f, 1.0f);
-    const float start = 0.45f - 0.75f * intensity;
+    const float start = VignetteStart(vignette);
     const float width = LerpUnclamped(0.2f, 1.6f, std::clamp(vignette.smoothness, 0.0f, 1.0f));
     return {1.0f / width, -start / width, std::min(2.0f * intensity, 1.0f)};
 }
@@ -47,22 +52,29 @@ void PostPass::DrawCopy(GLuint sceneTexture, const PostEffects& effects) {
     program.Set(Uniform::ColorRows, ColorRows(effects.colorAdjustments));
     _cache.Bind(BaseUnit, sceneTexture, Sampling::Exact);
     glDisable(GL_BLEND);
-    Cover(program, effects.vignette);
+    Cover(program, effects.vignette, 4);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void PostPass::DrawVignette(const Vignette& vignette) {
-    if (vignette.intensity > 0.0f) {
-        glEnable(GL_BLEND);
-        Cover(_programs.Use(PostShader, 0), vignette);
+    if (vignette.intensity <= 0.0f) {
+        return;
     }
+    // The middle is left out, a little inside the circle where the shade is nought, to be safe
+    // from rounding. There it would only have added nothing, at the cost of a full-screen blend.
+    constexpr float Margin = 0.99f;
+    const Program& program = _programs.Use(PostShader, 0);
+    program.Set(Uniform::ClearRadius,
+                std::sqrt(2.0f * std::max(VignetteStart(vignette), 0.0f)) * Margin);
+    glEnable(GL_BLEND);
+    Cover(program, vignette, 2 * (VignetteRingSides + 1));
 }
 
-void PostPass::Cover(const Program& program, const Vignette& vignette) {
+void PostPass::Cover(const Program& program, const Vignette& vignette, int vertexCount) {
     program.Set(Uniform::VignetteColor, Rgb(vignette.color));
     program.Set(Uniform::VignetteShape, VignetteShape(vignette));
     glBindVertexArray(_noVertices);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, vertexCount);
 }
 
 }  // namespace Engine::Gl

@@ -17,7 +17,8 @@ public:
     void DrawVignette(const Vignette& vignette);
 
 private:
-    void Cover(const Program& program, const Vignette& vignette);
+    /// Draws a strip of so many vertices, which the post shader places itself.
+    void Cover(const Program& program, const Vignette& vignette, int vertexCount);
 
     ProgramCache& _programs;
     GpuCache& _cache;

@@ -9,11 +9,11 @@ namespace Engine::Gl {
 namespace {
 
 constexpr std::array UniformNames{
-    "uColor",         "uColorRows",   "uCoverage", "uDistanceField",  "uEmission",
-    "uEye",           "uFogColor",    "uFogRange", "uGlows",          "uJoints",
-    "uLens",          "uLightCube",   "uModel",    "uRimColor",       "uSkyColors",
-    "uUvTransform",   "uVertexColor", "uViewAxes", "uViewProjection", "uVignetteColor",
-    "uVignetteShape", "uWidth"};
+    "uClearRadius",   "uColor",         "uColorRows",   "uCoverage", "uDistanceField",
+    "uEmission",      "uEye",           "uFogColor",    "uFogRange", "uGlows",
+    "uJoints",        "uLens",          "uLightCube",   "uModel",    "uRimColor",
+    "uSkyColors",     "uUvTransform",   "uVertexColor", "uViewAxes", "uViewProjection",
+    "uVignetteColor", "uVignetteShape", "uWidth"};
 static_assert(UniformNames.size() == static_cast<std::size_t>(Uniform::Count));
 
 /// In the order of the bits of `Feature`.
@@ -23,6 +23,7 @@ constexpr std::array FeatureNames{"TEXTURED", "SKINNED",        "BAKED",    "FOG
 std::string Header(unsigned features) {
     std::string header = "#version 300 es\n";
     header += "#define MAX_JOINTS " + std::to_string(Mesh::MaxJoints) + "\n";
+    header += "#define RING_SIDES " + std::to_string(VignetteRingSides) + "\n";
     for (std::size_t bit = 0; bit < FeatureNames.size(); ++bit) {
         if (features & (1u << bit)) {
             header += std::string("#define ") + FeatureNames[bit] + "\n";

@@ -40,6 +40,7 @@ enum Attribute : GLuint {
 enum TextureUnit : GLuint { BaseUnit, LightMapUnit };
 
 enum class Uniform {
+    ClearRadius,
     Color,
     ColorRows,
     Coverage,

@@ -208,10 +208,20 @@ void main() {
 )"};
 
 const ShaderSource PostShader{R"(
+uniform float uClearRadius;  // Within it, a vignette alone shades nothing.
+
 out vec2 vCentered;
 
 void main() {
+#ifdef TEXTURED
     vCentered = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
+#else
+    // A strip round the screen, from a polygon inside the clear circle out to the edges.
+    float angle = float((gl_VertexID >> 1) % RING_SIDES) * (6.2831853 / float(RING_SIDES));
+    vec2 direction = vec2(cos(angle), sin(angle));
+    float edge = 1.0 / max(abs(direction.x), abs(direction.y));
+    vCentered = direction * ((gl_VertexID & 1) == 0 ? min(uClearRadius, edge) : edge);
+#endif
     gl_Position = vec4(vCentered, 0.0, 1.0);
 }
 )",

@@ -17,6 +17,10 @@ extern const ShaderSource FlatShader;     ///< Features: Textured, Fogged, Grey,
 extern const ShaderSource SkyShader;      ///< Features: Textured.
 extern const ShaderSource PostShader;     ///< Features: Textured, Distorted.
 
+/// Sides of the hole that a vignette drawn alone leaves in the middle of the screen, where it
+/// shades nothing. A multiple of 8, so that the corners of the screen are among the ring's.
+inline constexpr int VignetteRingSides = 32;
+
 /// Put before every vertex shader.
 extern const char* const VertexPrelude;
 /// Put before every fragment shader.
