@@ -206,9 +206,10 @@ void GpuCache::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& text
 }
 
 void GpuCache::Prepare(std::vector<std::shared_ptr<const Texture>> textures) {
+    // Most frames hold all that they show already.
+    std::erase_if(textures, [this](const auto& texture) { return !texture || Holds(*texture); });
     std::ranges::sort(textures);
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
-    std::erase_if(textures, [this](const auto& texture) { return !texture || Holds(*texture); });
     if (textures.empty()) {
         return;
     }
