@@ -1,9 +1,7 @@
 #include "services/consent/user_consent_manager.h"
 
-#include <stdexcept>
-
 #include "engine/platform/preferences.h"
-#include "engine/scene/content.h"
+#include "engine/scene/asset.h"
 #include "services/consent/consent_log.h"
 #include "services/consent/gdpr_window_controller.h"
 
@@ -25,10 +23,6 @@ void Store(const char* key, int value) {
 
 UserConsentManager::UserConsentManager(Game::IConsentPlatform& platform) : _platform(platform) {
     Log("CMP flow is enabled in settings.");
-    if (!Engine::Content::Get().Exists(UserConsentSettings::Path)) {
-        throw std::runtime_error(std::string(LogPrefix) +
-                                 "Can't find User Consent Settings under Resources folder!");
-    }
     _userConsentSettings = Engine::LoadAsset<UserConsentSettings>(UserConsentSettings::Path);
     if (!IsCMPEnabled()) {
         Preferences::Get().DeleteKey(CmpWasKey);
