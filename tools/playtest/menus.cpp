@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/screen.h"
+#include "engine/core/time.h"
 #include "flow/chapters/chapter_service.h"
 #include "playtest/bot.h"
 #include "playtest/controls.h"
@@ -24,6 +25,23 @@ void TapFirstOf(Fingers& fingers, std::initializer_list<const char*> controls) {
             return;
         }
     }
+}
+
+/// The booster tutorial holds time still and covers all of the HUD but the booster that it
+/// explains, until that is tapped.
+bool IsHeldByTutorial(const Session& session) {
+    return session.IsMatchRunning() && Time::Scale() == 0.0f &&
+           session.Screens() == std::vector<std::string>{"HUDScreenData"};
+}
+
+bool TryTapExplainedBooster(Fingers& fingers) {
+    constexpr int Boosters = 3;  // In the HUD's row, for either role.
+    for (int booster = 0; booster < Boosters; ++booster) {
+        if (fingers.TryTap(Format("buttons:{0}", booster))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsInBareLobby(const Session& session) {
@@ -75,8 +93,11 @@ void TapPlay(Fingers& fingers, Game::GameMode role) {
 void GoToLobby(Session& session, Fingers& fingers) {
     fingers.ReleaseStick();
     const auto moveOn = [&] {
+        if (IsHeldByTutorial(session) && TryTapExplainedBooster(fingers)) {
+            return;
+        }
         if (session.IsMatchRunning() && FindTouchPoint("rotationJoystick")) {
-            PlayMatch(session, fingers);
+            PlayMatch(session, fingers, [&] { return IsHeldByTutorial(session); });
         } else if (session.Shows("TutorialScreenData")) {
             TapFirstOf(fingers, {"unlockChapterButton", "nextChapterButton"});
         } else {
