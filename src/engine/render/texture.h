@@ -17,6 +17,8 @@ enum class TextureFormat {
 /// Rows run from the top, and texture coordinate (0, 0) is the top left corner.
 class Texture {
 public:
+    static constexpr bool IsReleasedWhenUnused = true;
+
     /// A fully transparent picture.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
 
