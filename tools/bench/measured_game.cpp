@@ -37,6 +37,10 @@ MeasuredGame::MeasuredGame(const std::string& dataFolder, std::function<void()> 
 
 std::vector<Level> AllLevels() {
     const MeasuredGame game("");
+    return game.Levels();
+}
+
+std::vector<Level> MeasuredGame::Levels() const {
     std::vector<Level> levels;
     const std::vector<LevelsSet>& chapters = Playtest::Session::Service<LevelsSettings>().sets;
     for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {

@@ -18,7 +18,7 @@ struct Level {
     int index = 0;
 };
 
-/// In the order of play. No game may be running.
+/// In the order of play. No game may be running: this one starts a game of its own to ask.
 std::vector<Level> AllLevels();
 
 /// Tells the game's own share of the time from the bot's, which thinks between the frames.
@@ -46,6 +46,9 @@ class MeasuredGame {
 public:
     /// `present` is called after every frame, to draw it or not.
     explicit MeasuredGame(const std::string& dataFolder, std::function<void()> present = {});
+
+    /// All levels of this game, in the order of play.
+    std::vector<Level> Levels() const;
 
     /// From the lobby, until the level is set up and the boosters are on offer.
     void Load(const Level& level, Game::GameMode role);

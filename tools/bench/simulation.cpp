@@ -37,9 +37,9 @@ Cost FrameWithUnits(const Level& level, int count) {
 
 void MeasureMatches(const std::string& dataFolder) {
     PrintHeading("Without drawing: a match in each level and role");
-    const std::vector<Level> levels = AllLevels();
     Samples frames;
     MeasuredGame game(dataFolder, [&] { frames.Add(Use<FrameClock>().SinceFrameStart()); });
+    const std::vector<Level> levels = game.Levels();
     Samples matches;  // The mean frame of each.
     Cost slowest;
     std::string slowestName;

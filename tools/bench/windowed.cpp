@@ -65,7 +65,6 @@ void MeasureStart(const std::string& dataFolder) {
 void MeasureWindowMemory(const std::string& dataFolder) {
     constexpr int FramesForEachPicture = 20;
     PrintHeading("In a window, with sound: a match in each level");
-    const std::vector<Level> levels = AllLevels();
     Window window("Bench", 1280, 720);
     bool isStarted = false;
     MeasuredGame game(dataFolder, [&] {
@@ -75,7 +74,7 @@ void MeasureWindowMemory(const std::string& dataFolder) {
     });
     AudioSystem::Get().SetDevice(AudioDevice::OpenSpeakers());
     isStarted = true;
-    for (const Level& level : levels) {
+    for (const Level& level : game.Levels()) {
         game.Load(level, level.index % 2 == 0 ? Game::GameMode::Victim : Game::GameMode::Hunter);
         game.SkipBoosters();
         game.Play();

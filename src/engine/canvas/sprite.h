@@ -12,6 +12,8 @@ class Texture;
 /// A picture for the canvas; as a field, the path of a PNG. A slices.json in the picture's folder
 /// may give it a border that keeps its size when the picture is stretched.
 struct Sprite {
+    static constexpr bool IsReleasedWhenUnused = true;
+
     static Asset<Sprite> Load(const std::string& path);
 
     std::string path;

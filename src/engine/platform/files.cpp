@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine::Files {
@@ -40,6 +41,10 @@ public:
 
     std::optional<std::string> ReadAll() const {
         std::string bytes;
+        // Files are kept as read, so they take no more room than they need.
+        if (struct stat status{}; fstat(_number, &status) == 0 && S_ISREG(status.st_mode)) {
+            bytes.reserve(std::size_t(status.st_size));
+        }
         std::array<char, 16384> buffer{};
         while (const ssize_t count = read(_number, buffer.data(), buffer.size())) {
             if (count > 0) {

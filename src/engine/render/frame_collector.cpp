@@ -310,14 +310,16 @@ private:
 void CollectFrame(Frame& frame) {
     RenderWorld& world = RenderWorld::Get();
     frame.Reset(Screen::Get().Width(), Screen::Get().Height());
-    // One family at a time, and none before the player has something to look at.
-    if (std::exchange(world.hasBeenDrawn, true) && !world.pendingWarmUp.empty()) {
+    // One family at a time, and none before the player has something to look at: the first
+    // frames of a start show nothing, until the loading scene has come.
+    if (world.hasBeenDrawn && !world.pendingWarmUp.empty()) {
         frame.warmUp = world.pendingWarmUp.extract(world.pendingWarmUp.begin()).value();
     }
     if (const Camera* camera = Camera::Drawing()) {
         Guarded([&] { WorldCollector(frame, *camera).Collect(); });
     }
     Guarded([&] { world.OnDrawOverlay(frame.overlay); });
+    world.hasBeenDrawn = world.hasBeenDrawn || frame.view || !frame.overlay.Batches().empty();
 }
 
 }  // namespace Engine

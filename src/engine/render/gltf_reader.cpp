@@ -247,6 +247,10 @@ private:
             node.materials.push_back(primitive.material >= 0 ? At(_materials, primitive.material)
                                                              : ReadMaterial({}));
         }
+        // Models stay loaded, so their parts take no more room than they need.
+        data.vertices.shrink_to_fit();
+        data.skin.shrink_to_fit();
+        data.indices.shrink_to_fit();
         node.mesh = std::make_shared<Mesh>(std::move(data));
     }
 
@@ -322,7 +326,14 @@ private:
             // A spline stores each value between its two tangents; only the values are kept.
             const int stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
             const std::vector<glm::vec4> values = ReadAccessor(sampler.output);
-            for (const glm::vec4& time : ReadAccessor(sampler.input)) {
+            const std::vector<glm::vec4> times = ReadAccessor(sampler.input);
+            channel.times.reserve(times.size());
+            if (channel.property == ModelChannel::Property::Rotation) {
+                channel.rotations.reserve(times.size());
+            } else {
+                channel.vectors.reserve(times.size());
+            }
+            for (const glm::vec4& time : times) {
                 const int key = int(channel.times.size()) * stride + stride / 2;
                 if (channel.property == ModelChannel::Property::Rotation) {
                     channel.rotations.push_back(ToQuat(At(values, key) * mirror));

@@ -86,6 +86,7 @@ enum class BlendMode {
 class Material : public Config, public PropertyBlock {
 public:
     void Describe(Fields& fields) override;
+    bool IsReleasedWhenUnused() const override { return true; }
 
     Color MainColor() const { return GetColor(MaterialProperty::BaseColor); }
     void SetMainColor(const Color& color) { SetColor(MaterialProperty::BaseColor, color); }

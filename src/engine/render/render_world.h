@@ -38,7 +38,7 @@ struct RenderWorld {
     std::vector<StaticGeometry*> staticGeometry;
     std::vector<Volume*> volumes;
     std::set<ShaderFamily> pendingWarmUp;
-    bool hasBeenDrawn = false;
+    bool hasBeenDrawn = false;  ///< A frame that shows something has been collected.
 };
 
 }  // namespace Engine

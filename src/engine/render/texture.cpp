@@ -30,7 +30,13 @@ Texture::Texture(int width, int height, TextureFormat format)
       _texels(std::size_t(width) * std::size_t(height) * std::size_t(BytesPerTexel(format))) {}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    return FromPng(Content::Get().Read(path), path);
+    std::shared_ptr<Texture> texture = FromPng(Content::Get().Read(path), path);
+    // Most pictures are never decoded, or only once, for the graphics card.
+    if (std::string file = Content::Get().FileOnDisk(path); !file.empty()) {
+        texture->_file = std::move(file);
+        std::string().swap(texture->_png);  // Assigning would keep its room.
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string bytes, const std::string& name) {
@@ -45,9 +51,10 @@ std::shared_ptr<Texture> Texture::FromPng(std::string bytes, const std::string& 
 }
 
 std::span<const std::uint8_t> Texture::Texels() const {
-    if (!_png.empty()) {
+    if (IsPacked()) {
         _texels = CopyTexels();
-        _png = {};
+        std::string().swap(_png);
+        std::string().swap(_file);
         if (_texels.empty()) {
             Log::Error(_name + ": the picture is damaged");
             _texels.resize(std::size_t(_width) * std::size_t(_height) * 4);
@@ -57,15 +64,18 @@ std::span<const std::uint8_t> Texture::Texels() const {
 }
 
 std::vector<std::uint8_t> Texture::CopyTexels() const {
-    if (_png.empty()) {
+    if (!IsPacked()) {
         return _texels;
     }
+    const std::string reread = _png.empty() ? Files::Read(_file).value_or("") : std::string();
+    const std::string& png = _png.empty() ? reread : _png;
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(BytesOf(_png), int(_png.size()), &width, &height, nullptr, 4),
+        stbi_load_from_memory(BytesOf(png), int(png.size()), &width, &height, nullptr, 4),
         &stbi_image_free);
-    if (!decoded) {
+    // The file may have been changed since.
+    if (!decoded || width != _width || height != _height) {
         return {};
     }
     return {decoded.get(), decoded.get() + std::size_t(width) * std::size_t(height) * 4};

@@ -17,11 +17,13 @@ enum class TextureFormat {
 /// Rows run from the top, and texture coordinate (0, 0) is the top left corner.
 class Texture {
 public:
+    static constexpr bool IsReleasedWhenUnused = true;
+
     /// A fully transparent picture.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
 
     /// For `LoadAsset`: reads a PNG under content/. Its texels are only decoded when somebody asks
-    /// for them.
+    /// for them; until then only its size is kept, and the file is read again to decode it.
     static std::shared_ptr<Texture> Load(const std::string& path);
     /// Takes the bytes of a PNG file; throws, naming `name`, if they are something else.
     static std::shared_ptr<Texture> FromPng(std::string bytes, const std::string& name);
@@ -45,12 +47,16 @@ public:
 private:
     Texture() = default;
 
+    bool IsPacked() const { return !_png.empty() || !_file.empty(); }
+
     std::string _name;
     int _width = 0;
     int _height = 0;
     TextureFormat _format = TextureFormat::Rgba;
     std::uint32_t _revision = 0;
     mutable std::string _png;  ///< Emptied once decoded.
+    mutable std::string
+        _file;  ///< Where the PNG lies on disk, if it is not kept; emptied likewise.
     mutable std::vector<std::uint8_t> _texels;
 };
 

@@ -10,16 +10,22 @@ namespace Engine {
 namespace {
 
 struct AssetCache {
-    std::map<std::pair<std::string, Type>, Asset<void>> assets;
+    struct Entry {
+        Asset<void> asset;
+        bool isReleasedWhenUnused = false;
+    };
+
+    std::map<std::pair<std::string, Type>, Entry> assets;
     std::set<std::pair<std::string, Type>> loading;
 };
 
-template <class Load>
-Asset<void> LoadOnce(const std::string& path, Type type, Load load) {
+/// `isReleasable` tells from the loaded asset whether it is released when unused.
+template <class Load, class IsReleasable>
+Asset<void> LoadOnce(const std::string& path, Type type, Load load, IsReleasable isReleasable) {
     AssetCache& cache = Use<AssetCache>();
     const std::pair key{path, type};
     if (const auto known = cache.assets.find(key); known != cache.assets.end()) {
-        return known->second;
+        return known->second.asset;
     }
     if (!cache.loading.insert(key).second) {
         throw DataError("the asset refers to itself").At(path);
@@ -27,7 +33,8 @@ Asset<void> LoadOnce(const std::string& path, Type type, Load load) {
     try {
         Asset<void> asset = load();
         cache.loading.erase(key);
-        return cache.assets[key] = std::move(asset);
+        const bool isReleasedWhenUnused = isReleasable(asset);
+        return (cache.assets[key] = {std::move(asset), isReleasedWhenUnused}).asset;
     } catch (...) {
         cache.loading.erase(key);
         throw;
@@ -51,8 +58,11 @@ Asset<Config> ConfigReader::Read(const Json& source, Type expected, Maker make) 
     // A file that names its class is one object, by whichever base it is asked for.
     const Type key = document->Find("class") ? Type::Of<Config>() : expected;
     try {
-        auto config = std::static_pointer_cast<Config>(
-            LoadOnce(path, key, [&] { return Build(*document, expected, make); }));
+        auto config = std::static_pointer_cast<Config>(LoadOnce(
+            path, key, [&] { return Build(*document, expected, make); },
+            [](const Asset<void>& built) {
+                return static_cast<const Config*>(built.get())->IsReleasedWhenUnused();
+            }));
         ExpectKind(Type::Of(*config), expected);
         return config;
     } catch (const DataError& error) {
@@ -83,8 +93,23 @@ Asset<Config> ConfigReader::Build(const Json& json, Type expected, Maker make) {
 }
 
 Asset<void> Detail::LoadShared(const std::string& path, Type type,
-                               Asset<void> (*load)(const std::string&)) {
-    return LoadOnce(path, type, [&] { return load(path); });
+                               Asset<void> (*load)(const std::string&), bool isReleasedWhenUnused) {
+    return LoadOnce(
+        path, type, [&] { return load(path); },
+        [&](const Asset<void>&) { return isReleasedWhenUnused; });
+}
+
+int ReleaseUnusedAssets() {
+    AssetCache& cache = Use<AssetCache>();
+    int released = 0;
+    // A material that goes lets go of its pictures, which may go in the next round.
+    for (std::size_t before = 0; before != cache.assets.size();) {
+        before = cache.assets.size();
+        released += int(std::erase_if(cache.assets, [](const auto& entry) {
+            return entry.second.isReleasedWhenUnused && entry.second.asset.use_count() == 1;
+        }));
+    }
+    return released;
 }
 
 }  // namespace Engine

@@ -22,6 +22,8 @@ public:
     virtual void Describe(Fields&) {}
     /// Its "name" member, or else its file's name without folder and extension.
     const std::string& Name() const { return _name; }
+    /// See `ReleaseUnusedAssets`.
+    virtual bool IsReleasedWhenUnused() const { return false; }
 
 private:
     friend class ConfigReader;
@@ -50,8 +52,25 @@ private:
 };
 
 namespace Detail {
-Asset<void> LoadShared(const std::string& path, Type type, Asset<void> (*load)(const std::string&));
+Asset<void> LoadShared(const std::string& path, Type type, Asset<void> (*load)(const std::string&),
+                       bool isReleasedWhenUnused);
+
+template <class T>
+constexpr bool IsReleasedWhenUnused() {
+    if constexpr (requires { T::IsReleasedWhenUnused; }) {
+        return T::IsReleasedWhenUnused;
+    } else {
+        return false;
+    }
 }
+}  // namespace Detail
+
+/// Lets go of the assets that nothing but the cache holds any more, such as the pictures and
+/// materials of a level that has been unloaded; they are loaded again when next asked for. Only
+/// kinds that nobody uses by a plain pointer or through their parts take part: a class says so
+/// with `static constexpr bool IsReleasedWhenUnused = true;`, a config by overriding
+/// `Config::IsReleasedWhenUnused`. Returns how many were let go.
+int ReleaseUnusedAssets();
 
 /// Throws `DataError` with the path, and the field if one is at fault.
 template <class T>
@@ -59,9 +78,9 @@ Asset<T> LoadAsset(const std::string& path) {
     if constexpr (std::is_base_of_v<Config, T>) {
         return ConfigReader::Read<T>(path);
     } else {
-        return std::static_pointer_cast<T>(
-            Detail::LoadShared(path, Type::Of<T>(),
-                               [](const std::string& file) { return Asset<void>(T::Load(file)); }));
+        return std::static_pointer_cast<T>(Detail::LoadShared(
+            path, Type::Of<T>(), [](const std::string& file) { return Asset<void>(T::Load(file)); },
+            Detail::IsReleasedWhenUnused<T>()));
     }
 }
 

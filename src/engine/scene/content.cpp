@@ -109,6 +109,10 @@ bool Content::Exists(const std::string& path) const {
     return _supplied.contains(path) || !Locate(path).empty();
 }
 
+std::string Content::FileOnDisk(const std::string& path) const {
+    return _supplied.contains(path) ? std::string() : Locate(path);
+}
+
 std::string Content::Read(const std::string& path) const {
     if (const auto supplied = _supplied.find(path); supplied != _supplied.end()) {
         return supplied->second;

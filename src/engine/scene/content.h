@@ -36,6 +36,9 @@ public:
     void AddGenerator(std::string member, Generator generator);
 
     bool Exists(const std::string& path) const;
+    /// Where on disk the file lies, for reading it again later from any thread. Empty if it is
+    /// supplied from memory or missing.
+    std::string FileOnDisk(const std::string& path) const;
     /// Throws `DataError` with the path if the file is missing.
     std::string Read(const std::string& path) const;
     /// Every file under `folder`, sorted.

@@ -3,6 +3,8 @@
 #include <deque>
 
 #include "engine/core/log.h"
+#include "engine/platform/memory.h"
+#include "engine/scene/asset.h"
 #include "engine/scene/content.h"
 #include "engine/scene/project.h"
 #include "engine/scene/template.h"
@@ -44,6 +46,7 @@ public:
         if (operation->_isDone) {
             operation->_progress = 1.0f;
             _queue.pop_front();
+            ReleaseMemory(*operation);
         }
     }
 
@@ -51,6 +54,16 @@ public:
 
 private:
     static constexpr float ReadyToActivate = 0.9f;
+
+    /// Once a scene has come, the assets that only unloaded scenes used go: the new one already
+    /// holds what it shares with them. After every load or unload, the room that it took goes
+    /// back to the system.
+    static void ReleaseMemory(const SceneOperation& operation) {
+        if (!operation._isUnload && operation._scene) {
+            ReleaseUnusedAssets();
+        }
+        Memory::ReleaseFreedMemory();
+    }
 
     /// True when the operation is done.
     static bool Advance(SceneOperation& operation) {

@@ -60,6 +60,20 @@ struct Probe final : Component {
     int fixedSteps = 0;
 };
 
+/// Let go of when unused, as a level's materials are.
+struct Look final : Config {
+    void Describe(Fields& fields) override { fields("under", under); }
+    bool IsReleasedWhenUnused() const override { return true; }
+
+    Asset<Look> under;
+};
+
+struct Wearer final : Component {
+    void Describe(Fields& fields) override { fields("look", look); }
+
+    Asset<Look> look;
+};
+
 struct Service final : IInitializable {
     explicit Service(Journal& journal) : journal(journal) { journal.text += "created "; }
     void Initialize() override { journal.text += "initialised "; }
@@ -75,7 +89,7 @@ struct ServiceInstaller final : Installer {
 class SceneTest : public Testing::EngineTest {
 protected:
     SceneTest() {
-        TypeTable::Get().Add<Probe, Tuning, ServiceInstaller>();
+        TypeTable::Get().Add<Probe, Tuning, ServiceInstaller, Look, Wearer>();
         Services().BindReference(journal);
     }
     ~SceneTest() override { Quit(); }
@@ -218,6 +232,36 @@ TEST_F(SceneTest, AHandlerMayUnloadItsOwnSceneAndLoadItAgain) {
     ASSERT_TRUE(RunUntil([&] { return reload && reload->IsDone(); }));
     EXPECT_FALSE(probe);
     EXPECT_EQ(FindObjectsOfType<Probe>().size(), 1u);
+}
+
+TEST_F(SceneTest, WhatOnlyAnUnloadedSceneUsedIsLetGoOnceTheNextHasCome) {
+    Content::Get().Add("paint.json", "{}");
+    Content::Get().Add("coat.json", R"({"under": "paint.json"})");
+    Content::Get().Add("shared.json", "{}");
+    Content::Get().Add("tuning.json", R"({"power": 3})");
+    Content::Get().Add("first.json", R"({"children": [
+        {"components": {"Wearer": {"look": "coat.json"}}},
+        {"components": {"Wearer": {"look": "shared.json"}}}]})");
+    Content::Get().Add("second.json", R"({"components": {"Wearer": {"look": "shared.json"}}})");
+    const std::weak_ptr<const Tuning> tuning = LoadAsset<Tuning>("tuning.json");
+    const auto load = [&](const std::string& file) {
+        const auto operation = Scenes::Load(file, LoadMode::Additive);
+        EXPECT_TRUE(RunUntil([&] { return operation->IsDone(); }));
+        return operation->GetScene();
+    };
+    const Handle<Scene> first = load("first.json");
+    const std::weak_ptr<const Look> coat = LoadAsset<Look>("coat.json");
+    const std::weak_ptr<const Look> paint = LoadAsset<Look>("paint.json");
+    const std::weak_ptr<const Look> shared = LoadAsset<Look>("shared.json");
+
+    const auto unload = Scenes::Unload(*first);
+    ASSERT_TRUE(RunUntil([&] { return unload->IsDone(); }));
+    EXPECT_FALSE(coat.expired());  // Nothing has come yet that could share it.
+    load("second.json");
+    EXPECT_TRUE(coat.expired());
+    EXPECT_TRUE(paint.expired());  // Once its coat had gone.
+    EXPECT_EQ(LoadAsset<Look>("shared.json"), shared.lock());
+    EXPECT_FALSE(tuning.expired());  // Configs stay unless their class says otherwise.
 }
 
 TEST_F(SceneTest, AFailedLoadLeavesNothingBehind) {

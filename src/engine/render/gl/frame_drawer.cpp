@@ -1,10 +1,8 @@
 #include "engine/render/gl/frame_drawer.h"
 
 #include <string_view>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
+#include "engine/platform/memory.h"
 #include "engine/render/gl/warm_up_frames.h"
 
 namespace Engine::Gl {
@@ -56,12 +54,7 @@ FrameDrawer::FrameDrawer(Quality quality)
                                             : quality == Quality::Smooth) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-#ifdef __GLIBC__
-    // A software rasteriser frees and takes megabytes in every frame. Handing them back to the
-    // system each time would make it four times slower.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
+    Memory::KeepFreedMemory();
 }
 
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
@@ -86,6 +79,11 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
         _post.DrawVignette(frame.effects.vignette);
     }
     DrawOverlay(frame);
+    if (!frame.picturesToPrepare.empty()) {
+        // A level has just been baked and its pictures unpacked, on all cores: each core's share
+        // of the heap would keep the room that this took.
+        Memory::ReleaseFreedMemory();
+    }
 }
 
 void FrameDrawer::WarmUp(ShaderFamily family, const Frame& screen, GLuint framebuffer) {

@@ -1,0 +1,14 @@
+// How the process takes memory from the system and gives it back.
+#pragma once
+
+namespace Engine::Memory {
+
+/// Keeps freed memory for the next allocations instead of handing it back at once. A software
+/// rasteriser frees and takes megabytes in every frame, and would run four times slower without.
+void KeepFreedMemory();
+
+/// Hands what is free back to the system, from every thread's share of the heap. Takes a few
+/// milliseconds, so it is for the ends of loads and bakes, never for a frame in play.
+void ReleaseFreedMemory();
+
+}  // namespace Engine::Memory
