@@ -47,7 +47,6 @@ public:
     float GetFloat(AnimatorId parameter) const;
     /// Stays set until a transition uses it.
     void SetTrigger(AnimatorId parameter) { SetFloat(parameter, 1.0f); }
-    void ResetTrigger(AnimatorId parameter) { SetFloat(parameter, 0.0f); }
     void ResetAllTriggers();
 
     /// Jumps to a state, without a blend.

@@ -13,9 +13,6 @@ class Canvas final : public CanvasElement {
 public:
     void Describe(Fields& fields) override;
 
-    /// Higher orders are drawn on top. Without one, a canvas takes that of the canvas above it.
-    std::optional<int> SortOrder() const { return _sortOrder; }
-    void SetSortOrder(std::optional<int> sortOrder) { _sortOrder = sortOrder; }
     bool IsRoot() const;
 
     void Awake() override;
@@ -26,6 +23,7 @@ public:
 private:
     void Fit();
 
+    /// Higher orders are drawn on top. Without one, a canvas takes that of the canvas above it.
     std::optional<int> _sortOrder;
 };
 

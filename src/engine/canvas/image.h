@@ -19,12 +19,10 @@ class Image final : public Graphic {
 public:
     void Describe(Fields& fields) override;
 
-    const Asset<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
     /// The share of it that is shown, 0 to 1.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-    bool IsGrey() const { return _grey; }
     void SetGrey(bool grey) { _grey = grey; }
 
     void Paint(Painter& painter) const override;

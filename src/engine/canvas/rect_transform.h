@@ -29,7 +29,6 @@ public:
 
     /// Anchors are fractions of the parent's rectangle, and the pivot is one of this rectangle.
     Vec2 AnchorMin() const { return _anchorMin; }
-    Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot);

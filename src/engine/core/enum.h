@@ -43,12 +43,6 @@ std::string EnumName(E value) {
                : std::to_string(static_cast<std::underlying_type_t<E>>(value));
 }
 
-template <class E>
-std::optional<E> ParseEnum(std::string_view name) {
-    const std::optional<int> value = Detail::FindEnumerator(Detail::EnumNames<E>(), name);
-    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
-}
-
 /// Every enumerator, by rising value.
 template <class E>
 std::vector<E> EnumValues() {

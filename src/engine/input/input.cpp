@@ -57,7 +57,6 @@ void Input::Step(Phase phase) {
         return;
     }
     _pressedKeys.clear();
-    _releasedKeys.clear();
     for (const Event& event : std::exchange(_queue, {})) {
         Guarded([&] { std::visit([this](const auto& what) { Apply(what); }, event); });
     }
@@ -86,8 +85,8 @@ void Input::Apply(KeyChange change) {
             _pressedKeys.insert(change.key);
         }
         OnKeyDown(change.key);
-    } else if (_heldKeys.erase(change.key) > 0) {
-        _releasedKeys.insert(change.key);
+    } else {
+        _heldKeys.erase(change.key);
     }
 }
 
@@ -96,7 +95,7 @@ void Input::Apply(const std::string& text) {
 }
 
 void Input::Apply(Release) {
-    _releasedKeys.merge(std::exchange(_heldKeys, {}));
+    _heldKeys.clear();
     for (const auto& [id, position] : std::map(_pointers)) {
         Apply(Touch{Touch::Action::Cancel, id, position});
     }

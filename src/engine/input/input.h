@@ -48,7 +48,6 @@ public:
     bool IsKeyHeld(Key key) const { return _heldKeys.contains(key); }
     /// In this frame.
     bool WasKeyPressed(Key key) const { return _pressedKeys.contains(key); }
-    bool WasKeyReleased(Key key) const { return _releasedKeys.contains(key); }
     /// -1, 0 or 1, from W, A, S, D and the arrow keys.
     float Axis(InputAxis axis) const;
     /// A text field has the focus: the host should offer a keyboard.
@@ -78,7 +77,6 @@ private:
     std::map<int, Vec2> _pointers;
     std::set<Key> _heldKeys;
     std::set<Key> _pressedKeys;
-    std::set<Key> _releasedKeys;
 };
 
 }  // namespace Engine

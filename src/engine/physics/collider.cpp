@@ -91,11 +91,6 @@ void SphereCollider::Describe(Fields& fields) {
     }
 }
 
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    ShapeChanged();
-}
-
 Solid SphereCollider::WorldShape() const {
     const Vec3 stretch = WorldStretch();
     return {WorldCenter(), GetTransform().Rotation(), Vec3::Zero,
@@ -110,16 +105,6 @@ void CapsuleCollider::Describe(Fields& fields) {
     if (_radius <= 0.0f) {
         throw DataError("must be more than 0").Within("radius");
     }
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-    _radius = radius;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-    _height = height;
-    ShapeChanged();
 }
 
 Solid CapsuleCollider::WorldShape() const {

@@ -72,7 +72,6 @@ public:
     void Describe(Fields& fields) override;
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
     Solid WorldShape() const override;
 
 private:
@@ -88,8 +87,6 @@ public:
     float Radius() const { return _radius; }
     /// From tip to tip.
     float Height() const { return _height; }
-    void SetRadius(float radius);
-    void SetHeight(float height);
     Solid WorldShape() const override;
 
 private:

@@ -75,14 +75,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return WorldToViewportPoint(point) * Vec3{Screen::Get().Size().x, Screen::Get().Size().y, 1.0f};
 }
 
-Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
-    return GetView().FromViewport(point);
-}
-
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    return ViewportToWorldPoint(ScreenToViewport(point));
-}
-
 Ray Camera::ViewportPointToRay(Vec2 point) const {
     const View view = GetView();
     const Vec3 step = view.FromViewport({point.x, point.y, 1.0f}) - view.Eye();

@@ -31,8 +31,6 @@ public:
 
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;
-    Vec3 ViewportToWorldPoint(Vec3 point) const;
-    Vec3 ScreenToWorldPoint(Vec3 point) const;
     /// Rays start on the near plane.
     Ray ViewportPointToRay(Vec2 point) const;
     Ray ScreenPointToRay(Vec2 point) const;

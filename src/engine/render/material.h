@@ -50,7 +50,6 @@ class PropertyBlock {
 public:
     void SetColor(PropertyId id, const Color& color) { Set(id, color); }
     void SetFloat(PropertyId id, float value) { Set(id, value); }
-    void SetVector(PropertyId id, Vec2 value) { Set(id, value); }
     void SetTexture(PropertyId id, std::shared_ptr<const Texture> texture);
 
     Color GetColor(PropertyId id, const Color& fallback = Color::White) const;

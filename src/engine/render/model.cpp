@@ -66,8 +66,4 @@ const ModelNode* Model::FindNode(std::string_view name) const {
     return FindByName(nodes, name);
 }
 
-const ModelAnimation* Model::FindAnimation(std::string_view name) const {
-    return FindByName(animations, name);
-}
-
 }  // namespace Engine

@@ -56,7 +56,6 @@ struct Model {
     /// The names from below the root object down to a node, joined by '/'.
     std::string PathOf(int node) const;
     const ModelNode* FindNode(std::string_view name) const;
-    const ModelAnimation* FindAnimation(std::string_view name) const;
 
     std::vector<ModelNode> nodes;  ///< Parents come before their children.
     std::vector<ModelAnimation> animations;

@@ -56,10 +56,6 @@ void Component::StopAllRoutines() {
     }
 }
 
-void Component::DestroyComponent() {
-    World::Get().DestroyLater(*this);
-}
-
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     return World::Get().Create(std::move(name), parent);
 }

@@ -53,9 +53,6 @@ public:
     Task StartRoutine(Task task);
     void StopAllRoutines();
 
-    /// Removes this component from its object at the end of the frame.
-    void DestroyComponent();
-
     // The look-ups of `SceneObject`, from this component's object.
     template <class T>
     T* GetComponent() const;
@@ -198,7 +195,6 @@ public:
     /// The names from its root down, for messages: "Main/Canvas/Title".
     std::string Path() const;
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
     LayerId Layer() const { return _layer; }
     /// Children keep theirs.
     void SetLayer(LayerId layer) { _layer = layer; }

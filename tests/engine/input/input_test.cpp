@@ -24,7 +24,7 @@ TEST_F(InputTest, KeysChangeWithTheNextFrameAndARepeatIsNoNewPress) {
     GetRuntime().SetPaused(true);
     GetRuntime().SetPaused(false);
     RunFrames();
-    EXPECT_TRUE(input.WasKeyReleased(Key::W));
+    EXPECT_FALSE(input.IsKeyHeld(Key::W));
     EXPECT_EQ(input.Axis(InputAxis::Vertical), 0.0f);
 }
 

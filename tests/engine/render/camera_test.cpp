@@ -21,7 +21,6 @@ TEST_F(CameraTest, ProjectsWithSignedDepthAndCastsRaysBack) {
     EXPECT_THAT(camera.WorldToScreenPoint(point), IsNear(Vec3{600, 300, 4}, 0.01f));
     EXPECT_THAT(camera.WorldToViewportPoint({-3, 4, -1}), IsNear(Vec3{0.25f, 0.25f, -4}, 1e-4f));
     EXPECT_TRUE(std::isfinite(camera.WorldToScreenPoint({1, 2, 3}).x));
-    EXPECT_THAT(camera.ScreenToWorldPoint({600, 300, 4}), IsNear(point, 1e-4f));
     const Ray ray = camera.ScreenPointToRay({600, 300});
     EXPECT_THAT(ray.PointAt(Distance(ray.origin, point)), IsNear(point, 1e-4f));
 }

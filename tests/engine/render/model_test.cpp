@@ -1,5 +1,7 @@
 #include "engine/render/model.h"
 
+#include <algorithm>
+
 #include "engine/render/mesh_renderer.h"
 #include "support/picture_test.h"
 
@@ -19,8 +21,8 @@ TEST_F(ModelTest, BecomesObjectsWithItsRightHandOnTheRightAndKeepsItsClips) {
     EXPECT_NEAR(figure.Find("Head")->GetTransform().Position().y, 1.16f, 0.1f);
 
     const Model& model = *LoadAsset<Model>(Figure);
-    const ModelAnimation* walk = model.FindAnimation("Walk");
-    ASSERT_NE(walk, nullptr);
+    const auto walk = std::ranges::find(model.animations, "Walk", &ModelAnimation::name);
+    ASSERT_NE(walk, model.animations.end());
     EXPECT_GT(walk->length, 0.3f);
     for (const ModelChannel& channel : walk->channels) {
         EXPECT_EQ(channel.vectors.size() + channel.rotations.size(), channel.times.size());

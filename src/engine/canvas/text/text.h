@@ -17,10 +17,8 @@ public:
     const std::string& GetText() const { return _block.source.text; }
     void SetText(std::string text);
     /// The largest size, if it shrinks to fit.
-    float FontSize() const { return _block.source.size; }
     void SetFontSize(float size);
     void SetFont(Asset<Font> font);
-    bool IsStrikethrough() const { return _block.source.strikethrough; }
     void SetStrikethrough(bool strikethrough) { _block.source.strikethrough = strikethrough; }
     /// The rest of its look.
     TextBlock& Block() { return _block; }
