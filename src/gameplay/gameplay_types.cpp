@@ -24,8 +24,8 @@
 #include "gameplay/level/player_triggers.h"
 #include "gameplay/level/points_array.h"
 #include "gameplay/level/spawn_points.h"
+#include "gameplay/portals/portal_path_preview.h"
 #include "gameplay/portals/portal_service.h"
-#include "gameplay/portals/portals_transition_test.h"
 #include "gameplay/power_ups/hunter_power_ups.h"
 #include "gameplay/power_ups/victim_power_ups.h"
 #include "gameplay/repair/repair_types.h"
@@ -55,7 +55,7 @@ void RegisterGameplayTypes(Engine::TypeTable& types) {
     types.Add<KeyItem, MoneyItem, KeysHolder>();
     types.Add<SpeedPowerUp, AstralStepPowerUp, InvisibilityPowerUp, XRayPowerUp, RangeAttackPowerUp,
               FreezingPowerUp, PowerUpPoint>();
-    types.Add<Portal, PortalCamera, PortalsTransitionTest>();
+    types.Add<Portal, PortalCamera, PortalPathPreview>();
     types.Add<TutorialController, TutorialPanel, TutorialVictim, UnlockNewChapterTutorialPanel>();
     types
         .Add<Shatter, ShattersCreator, Explosion, ExplosionController, AreaPicker, ShatterPicker>();

@@ -7,7 +7,7 @@ namespace Game {
 
 /// For trying out a portal's camera paths, without moving the player. The up arrow flies into the
 /// portal, the down arrow along the way out.
-class PortalsTransitionTest final : public Engine::Component {
+class PortalPathPreview final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
     void Update() override;

@@ -1,18 +1,18 @@
-#include "gameplay/portals/portals_transition_test.h"
+#include "gameplay/portals/portal_path_preview.h"
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 
 namespace Game {
 
-void PortalsTransitionTest::Describe(Engine::Fields& fields) {
+void PortalPathPreview::Describe(Engine::Fields& fields) {
     fields.Required("currentPortal", _currentPortal);
     fields.Required("portalCamera", _portalCamera);
     fields.Required("playerCamera", _playerCamera);
     fields.Required("hands", _hands);
 }
 
-void PortalsTransitionTest::Update() {
+void PortalPathPreview::Update() {
     const Engine::Input& input = Engine::Input::Get();
     if (input.WasKeyPressed(Engine::Key::UpArrow) && _currentPortal->IsPlayerLookingInPortal()) {
         FlyIn();
@@ -22,7 +22,7 @@ void PortalsTransitionTest::Update() {
     }
 }
 
-void PortalsTransitionTest::FlyIn() {
+void PortalPathPreview::FlyIn() {
     _hands->SetActive(false);
     _playerCamera->SetActive(false);
     _portalCamera->Show();
@@ -32,7 +32,7 @@ void PortalsTransitionTest::FlyIn() {
         .OnComplete([this] { _currentPortal->ExitPortal().SwitchTubesToExit(); });
 }
 
-void PortalsTransitionTest::FlyOut() {
+void PortalPathPreview::FlyOut() {
     _portalCamera->Show();
     _portalCamera->StartFollowSpline(_currentPortal->ExitPortal().ExitSpline());
     Engine::TweenValue(*this, 0.0f, 1.0f, PortalCamera::FOLLOW_DURATION, [](float value) {
@@ -40,14 +40,14 @@ void PortalsTransitionTest::FlyOut() {
     }).SetEase(Engine::Ease::Linear);
 }
 
-void PortalsTransitionTest::Finish() {
+void PortalPathPreview::Finish() {
     _portalCamera->StopFollowing();
     _portalCamera->MoveToExitPoint(_currentPortal->ExitPortal().ExitPoint())
         .SetOwner(*this)
         .OnComplete([this] { Land(); });
 }
 
-void PortalsTransitionTest::Land() {
+void PortalPathPreview::Land() {
     Portal& exit = _currentPortal->ExitPortal();
     exit.SwitchTubesToEnter();
     const Vec3 arrival = exit.ExitPoint().Position();
