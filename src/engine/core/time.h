@@ -66,11 +66,13 @@ struct Clock {
 
 namespace Time {
 
+/// The usual length of a fixed step, in seconds of game time. Slow motion may change it
+/// (`FixedStep::SetLength`), so code that runs in a fixed step reads `Delta()` instead.
 inline constexpr float FixedDelta = 0.02f;
 
 /// Seconds of game time, which follows the time scale. In a fixed step, that step's time.
 float Now();
-/// Game time since the last frame. In a fixed step, `FixedDelta`.
+/// Game time since the last frame. In a fixed step, that step's length (`FixedStep::Length`).
 float Delta();
 /// Seconds of frames that have run, whatever the time scale.
 float Unscaled();
