@@ -1,8 +1,6 @@
 // The game's states and rules, on the real content. Time-outs, kills and repairs are brought about
 // through the services, so that each case takes a moment; tests/play/ plays them by hand.
-#include "app/launch.h"
-#include "engine/platform/preferences.h"
-#include "engine/scene/installer.h"
+#include "app/lobby_test.h"
 #include "flow/ad_rewards/game_over_rewards.h"
 #include "flow/ad_rewards/victory_multiplier_reward.h"
 #include "flow/chapters/chapters_levels_data_holder.h"
@@ -19,8 +17,6 @@
 #include "gameplay/power_ups/power_ups_data_storage.h"
 #include "gameplay/power_ups/power_ups_holder.h"
 #include "gameplay/repair/repair_item_service.h"
-#include "services/ads/advertising_service.h"
-#include "support/engine_test.h"
 #include "ui/controls/button.h"
 #include "ui/framework/screens_service.h"
 #include "ui/power_ups/power_up_button.h"
@@ -29,7 +25,6 @@
 #include "ui/screens/result/defeat_screen_data.h"
 #include "ui/screens/result/time_is_up_screen_data.h"
 #include "ui/screens/result/victory_screen_data.h"
-#include "ui/timers/countdown_timer.h"
 #include "units/attack/attack_response.h"
 #include "units/core/unit_service.h"
 #include "units/enemies/enemy_service.h"
@@ -47,29 +42,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class GameFlowTest : public Testing::EngineTest {
+class GameFlowTest : public LobbyTest {
 protected:
-    void SetUp() override { Boot(); }
-
-    void Boot() {
-        Engine::Preferences::Get().SetInt("cons", 1);
-        Launch(GetRuntime());
-        ASSERT_TRUE(RunUntil([] {
-            return Engine::Services().TryResolve<IGameStateMachine>() && IsIn<LobbyState>();
-        }));
-        Get<IAdvertisingService>().ToggleAllAdsEnabled(false);  // Rewards then come without an ad.
-    }
-
-    template <class T>
-    static T& Get() {
-        return Engine::Services().Resolve<T>();
-    }
-
-    template <class TState>
-    static bool IsIn() {
-        return IsState<TState>(Get<IGameStateMachine>().CurrentState());
-    }
-
     template <class TState>
     [[nodiscard]] bool Reaches() {
         return RunUntil(&IsIn<TState>);
@@ -78,11 +52,6 @@ protected:
     template <class TScreenData>
     [[nodiscard]] bool Opens() {
         return RunUntil([] { return Get<IScreensService>().IsOpened<TScreenData>(); });
-    }
-
-    template <class TState>
-    static void Enter() {
-        Get<IGameStateMachine>().Enter<TState>();
     }
 
     static void LoadFirstLevel(GameMode role) {
@@ -99,20 +68,11 @@ protected:
         }
     }
 
-    static UnitId Player() { return Get<IPlayerService>().PlayerId(); }
-    static UnitId Hunter() { return Get<IHunterService>().Units().front(); }
-    static void Kill(UnitId victim) {
-        Get<IUnitHealthService>().TryApplyDamage({Hunter(), victim, 1'000'000});
-    }
     static void KillVictims(int count) {
         for (int i = 0; i < count; ++i) {
             Kill(Get<IUnitHealthService>().AliveUnits().back());
         }
     }
-    static void TimeOut() {
-        Engine::Services().Resolve<CountdownTimer>("GameplayTimer").Activate(0, {});
-    }
-
     /// Whether the hunter kills a player who is kept right in front of it.
     bool HunterIsDeadly() {
         auto& navigation = Get<IUnitNavigationService>();

@@ -2,48 +2,32 @@
 
 #include <algorithm>
 
-#include "app/launch.h"
+#include "app/lobby_test.h"
 #include "engine/audio/audio_system.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
-#include "engine/scene/installer.h"
 #include "flow/audio/audio_controller.h"
 #include "flow/chapters/chapters_levels_data_holder.h"
 #include "flow/levels/level_service.h"
-#include "flow/states/game_states.h"
 #include "gameplay/repair/repair_item_service.h"
-#include "services/ads/advertising_service.h"
-#include "support/engine_test.h"
 #include "ui/framework/screens_service.h"
 #include "ui/screens/daily_reward/daily_reward_screen_data.h"
-#include "ui/timers/countdown_timer.h"
 #include "units/attack/attack_response.h"
 #include "units/attack/unit_attack_service.h"
-#include "units/core/unit_service.h"
-#include "units/health/unit_health_service.h"
 #include "units/movement/unit_navigation_service.h"
 #include "units/movement/unit_rotation_service.h"
-#include "units/player/player_service.h"
 
 namespace Game {
 
 /// The real game in a running match, in which no hunter attacks. The player is put in place through
 /// the services. Far from the level lies an empty floor, for things that a test sets up itself.
-class MatchTest : public Testing::EngineTest {
+class MatchTest : public LobbyTest {
 public:
     static constexpr Vec3 Yard{200.0f, 0.0f, 0.0f};
 
-    void SetUp() override { Boot(); }
-
-    void Boot() {
-        Engine::Preferences::Get().SetInt("cons", 1);
-        Launch(GetRuntime());
-        ASSERT_TRUE(RunUntil([] {
-            return Engine::Services().TryResolve<IGameStateMachine>() && IsIn<LobbyState>();
-        }));
+    void Boot() override {
+        LobbyTest::Boot();
         RunSeconds(1.0);
         Get<IScreensService>().Close<DailyRewardScreenData>();  // A later start opens it.
-        Get<IAdvertisingService>().ToggleAllAdsEnabled(false);
         Spawn(R"({"position": [200, -0.5, 0], "layer": "Ground",
                   "components": {"BoxCollider": {"size": [40, 1, 40]}}})");
     }
@@ -69,30 +53,8 @@ public:
         RunSeconds(0.5);
     }
 
-    template <class T>
-    static T& Get() {
-        return Engine::Services().Resolve<T>();
-    }
-    template <class TState>
-    static bool IsIn() {
-        return IsState<TState>(Get<IGameStateMachine>().CurrentState());
-    }
-    template <class TState>
-    static void Enter() {
-        Get<IGameStateMachine>().Enter<TState>();
-    }
-
-    static UnitId Player() { return Get<IPlayerService>().PlayerId(); }
-    static UnitId Hunter() { return Get<IHunterService>().Units().front(); }
     static Vec3 PlayerPosition() { return Get<IUnitNavigationService>().GetPosition(Player()); }
     static Engine::Transform& Eye() { return Engine::Camera::Main()->GetTransform(); }
-    static void Kill(UnitId victim) {
-        Get<IUnitHealthService>().TryApplyDamage({Hunter(), victim, 1'000'000});
-    }
-    static void TimeOut() {
-        Engine::Services().Resolve<CountdownTimer>("GameplayTimer").Activate(0, {});
-    }
-
     static Engine::SceneObject& PutInYard(const std::string& path) {
         return Engine::Template(path).Instantiate(Yard, Quat::Identity);
     }
