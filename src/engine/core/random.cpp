@@ -59,12 +59,6 @@ float Value() {
 Vec2 InsideUnitCircle() {
     return Use<RandomGenerator>().InsideUnitCircle();
 }
-Vec3 InsideUnitSphere() {
-    return Use<RandomGenerator>().InsideUnitSphere();
-}
-Vec3 OnUnitSphere() {
-    return Use<RandomGenerator>().OnUnitSphere();
-}
 
 }  // namespace Random
 }  // namespace Engine

@@ -34,8 +34,6 @@ int Range(int min, int max);
 float Range(float min, float max);
 float Value();
 Vec2 InsideUnitCircle();
-Vec3 InsideUnitSphere();
-Vec3 OnUnitSphere();
 
 }  // namespace Random
 }  // namespace Engine

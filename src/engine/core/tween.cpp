@@ -31,10 +31,10 @@ struct Detail::TweenState {
 
     float TotalDuration() const {
         return loops == Tween::Forever ? std::numeric_limits<float>::infinity()
-                                       : delay + duration * float(loops);
+                                       : duration * float(loops);
     }
 
-    /// Places the steps of a sequence. Repeated because a speed-based step learns its length late.
+    /// Places the steps of a sequence.
     void LayOut() {
         if (steps.empty()) {
             return;
@@ -61,16 +61,13 @@ struct Detail::TweenState {
         Raise(onStart);
         if (begin && IsActive()) {
             change = std::exchange(begin, nullptr)();
-            if (isSpeedBased) {
-                duration = duration > 0.0f ? change.distance / duration : 0.0f;
-            }
         }
     }
 
-    /// Shows the state at `time` seconds after its beginning, delay included.
+    /// Shows the state at `time` seconds after its beginning.
     void Seek(float time) {
         constexpr float Tolerance = 1e-4f;
-        if (!IsActive() || (!isStarted && time + Tolerance < delay)) {
+        if (!IsActive()) {
             return;
         }
         if (!isStarted) {
@@ -78,7 +75,7 @@ struct Detail::TweenState {
         }
         LayOut();
         const bool isAtEnd = time + Tolerance >= TotalDuration();
-        const float played = duration > 0.0f ? std::max(time - delay, 0.0f) / duration : 0.0f;
+        const float played = duration > 0.0f ? std::max(time, 0.0f) / duration : 0.0f;
         const int loop = isAtEnd ? loops - 1 : int(played);
         if (loop > currentLoop && loopType == LoopType::Restart && !steps.empty()) {
             // Each round plays every step to its end, and then again from its start.
@@ -87,11 +84,9 @@ struct Detail::TweenState {
         }
         currentLoop = loop;
         const float progress = isAtEnd ? 1.0f : played - float(loop);
-        const float plannedDuration = duration;
         Apply(loopType == LoopType::Yoyo && loop % 2 == 1 ? 1.0f - progress : progress);
-        Raise(onUpdate);
 
-        const bool wasComplete = std::exchange(isComplete, isAtEnd && duration == plannedDuration);
+        const bool wasComplete = std::exchange(isComplete, isAtEnd);
         if (isComplete && !wasComplete) {
             Raise(onComplete);
         }
@@ -116,7 +111,6 @@ struct Detail::TweenState {
                 !(step.tween->isComplete && local >= step.tween->TotalDuration())) {
                 step.tween->isShown = true;
                 step.tween->Seek(local);
-                LayOut();
             }
         }
     }
@@ -158,23 +152,21 @@ struct Detail::TweenState {
         isKilled = true;
         begin = nullptr;
         change = {};
-        onStart = onUpdate = onComplete = onKill = {};
+        onStart = onComplete = onKill = {};
     }
 
     std::vector<Lifetime> owners;  ///< The first is the target.
     std::function<Tween::Change()> begin;
     Tween::Change change;
     std::vector<Step> steps;
-    Callbacks onStart, onUpdate, onComplete, onKill;
+    Callbacks onStart, onComplete, onKill;
     Curve ease;
     float duration = 0.0f;
-    float delay = 0.0f;
     double elapsed = 0.0;
     int loops = 1;
     int currentLoop = 0;
     LoopType loopType = LoopType::Restart;
     bool isUnscaled = false;
-    bool isSpeedBased = false;
     bool isNested = false;
     bool isStarted = false;
     bool isShown = false;  ///< Of a step: its sequence has reached it.
@@ -266,11 +258,6 @@ Tween Tween::SetEase(Curve ease) {
     return *this;
 }
 
-Tween Tween::SetDelay(float seconds) {
-    EditIfActive(_state, [&](TweenState& state) { state.delay = seconds > 0.0f ? seconds : 0.0f; });
-    return *this;
-}
-
 Tween Tween::SetLoops(int count, LoopType type) {
     EditIfActive(_state, [&](TweenState& state) {
         state.loops = count < 0 ? Forever : std::max(count, 1);
@@ -284,11 +271,6 @@ Tween Tween::SetUnscaled(bool isUnscaled) {
     return *this;
 }
 
-Tween Tween::SetSpeedBased() {
-    EditIfActive(_state, [](TweenState& state) { state.isSpeedBased = true; });
-    return *this;
-}
-
 Tween Tween::SetOwner(const Owner& owner) {
     EditIfActive(_state, [&](TweenState& state) { state.owners.push_back(owner.GetLifetime()); });
     return *this;
@@ -296,11 +278,6 @@ Tween Tween::SetOwner(const Owner& owner) {
 
 Tween Tween::OnStart(std::function<void()> callback) {
     EditIfActive(_state, [&](TweenState& state) { state.onStart.push_back(std::move(callback)); });
-    return *this;
-}
-
-Tween Tween::OnUpdate(std::function<void()> callback) {
-    EditIfActive(_state, [&](TweenState& state) { state.onUpdate.push_back(std::move(callback)); });
     return *this;
 }
 

@@ -27,9 +27,8 @@ class Tween {
 public:
     static constexpr int Forever = -1;
 
-    /// Begins a change, returning how far it goes, and the function that applies eased progress.
+    /// Begins a change, returning the function that applies eased progress.
     struct Change {
-        float distance = 1.0f;
         std::function<void(float progress)> apply;
     };
 
@@ -38,19 +37,15 @@ public:
 
     /// An `Ease` or a `Curve`. A tween has `OutQuad` unless told otherwise; a sequence `Linear`.
     Tween SetEase(Curve ease);
-    Tween SetDelay(float seconds);
     /// How often it plays in all, or `Forever`.
     Tween SetLoops(int count, LoopType type = LoopType::Restart);
     /// Runs whatever the time scale. Inside a sequence, the sequence's setting holds.
     Tween SetUnscaled(bool isUnscaled = true);
-    /// Reads the duration as a speed, in units a second.
-    Tween SetSpeedBased();
     /// Also dies with `owner`: for callbacks that use something other than the target.
     Tween SetOwner(const Owner& owner);
 
     /// Callbacks add up, and none runs once the target has died.
     Tween OnStart(std::function<void()> callback);
-    Tween OnUpdate(std::function<void()> callback);
     Tween OnComplete(std::function<void()> callback);
     /// Runs however it ends: after completing, or on being killed.
     Tween OnKill(std::function<void()> callback);
@@ -87,14 +82,7 @@ template <class T, class Get, class Set>
 Tween TweenTo(const Owner& target, Get get, Set set, T end, float duration) {
     return Tween::Make(target, duration, [=] {
         const T start = get();
-        Tween::Change change;
-        if constexpr (requires { start.Length(); }) {
-            change.distance = (end - start).Length();
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            change.distance = std::abs(float(end - start));
-        }
-        change.apply = [=](float t) { set(t == 1.0f ? end : LerpUnclamped(start, end, t)); };
-        return change;
+        return Tween::Change{[=](float t) { set(t == 1.0f ? end : LerpUnclamped(start, end, t)); }};
     });
 }
 

@@ -122,7 +122,6 @@ public:
     void SetParentKeepingLocalPose(Transform* parent);
     /// True for itself, too.
     bool IsChildOf(const Transform& ancestor) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(int(Siblings().size())); }
 

@@ -40,11 +40,6 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsChildOf(ancestor));
 }
 
-int Transform::SiblingIndex() const {
-    const std::vector<Transform*>& siblings = Siblings();
-    return int(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
     std::erase(siblings, this);

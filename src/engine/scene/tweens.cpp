@@ -34,9 +34,9 @@ Tween Along(Transform& target, Property<Vec3> property, Axis axis, float end, fl
 Tween Turn(Transform& target, Property<Quat> property, Quat end, float duration) {
     return Tween::Make(target, duration, [&target, property, end] {
         const Quat start = (target.*property.get)();
-        return Tween::Change{Angle(start, end), [&target, property, start, end](float t) {
-                                 (target.*property.set)(SlerpUnclamped(start, end, t));
-                             }};
+        return Tween::Change{[&target, property, start, end](float t) {
+            (target.*property.set)(SlerpUnclamped(start, end, t));
+        }};
     });
 }
 
@@ -44,14 +44,6 @@ Tween Turn(Transform& target, Property<Quat> property, Quat end, float duration)
 
 Tween Move(Transform& target, Vec3 position, float duration) {
     return Whole(target, WorldPosition, position, duration);
-}
-
-Tween LocalMove(Transform& target, Vec3 position, float duration) {
-    return Whole(target, LocalPosition, position, duration);
-}
-
-Tween Move(Transform& target, Axis axis, float position, float duration) {
-    return Along(target, WorldPosition, axis, position, duration);
 }
 
 Tween LocalMove(Transform& target, Axis axis, float position, float duration) {
@@ -66,7 +58,7 @@ Tween Jump(Transform& target, Vec3 position, float height, int jumps, float dura
             const float rise = 4.0f * height * arc * (1.0f - arc);
             target.SetPosition(LerpUnclamped(start, position, t) + Vec3::Up * rise);
         };
-        return Tween::Change{Distance(start, position), apply};
+        return Tween::Change{apply};
     };
     return Tween::Make(target, duration, begin).SetEase(Ease::Linear);
 }
@@ -97,7 +89,7 @@ Tween Spin(Transform& target, Vec3 axis, float angle, float duration) {
         const auto apply = [=, &target, start = target.LocalRotation()](float t) {
             target.SetLocalRotation(start * Quat::AngleAxis(angle * t, axis));
         };
-        return Tween::Change{std::abs(angle), apply};
+        return Tween::Change{apply};
     });
 }
 

@@ -9,9 +9,7 @@ namespace Engine::Tweens {
 enum class Axis { X, Y, Z };
 
 Tween Move(Transform& target, Vec3 position, float duration);
-Tween LocalMove(Transform& target, Vec3 position, float duration);
-/// The forms with an axis leave the other two as they are.
-Tween Move(Transform& target, Axis axis, float position, float duration);
+/// Leaves the other two axes as they are.
 Tween LocalMove(Transform& target, Axis axis, float position, float duration);
 /// Moves in `jumps` arcs that rise `height` above the straight way.
 Tween Jump(Transform& target, Vec3 position, float height, int jumps, float duration);

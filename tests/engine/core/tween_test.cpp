@@ -17,12 +17,9 @@ protected:
 };
 
 TEST_F(TweenTest, EasesFromWhereItsTargetIsWhenItStarts) {
-    Tweens::Move(ball, {10, 0, 0}, 1.0f)
-        .SetDelay(0.5f)
-        .OnComplete(Note("done"))
-        .OnKill(Note("killed"));
+    Tweens::Move(ball, {10, 0, 0}, 1.0f).OnComplete(Note("done")).OnKill(Note("killed"));
     ball.SetPosition({2, 0, 0});
-    RunSeconds(1.0);
+    RunSeconds(0.5);
     EXPECT_THAT(ball.Position(), IsNear(Vec3{8, 0, 0}, 1e-3f));
     RunSeconds(0.5);
     EXPECT_EQ(ball.Position(), (Vec3{10, 0, 0}));
@@ -38,8 +35,8 @@ TEST_F(TweenTest, ASequencePlaysItsStepsInOrderEvenWithinOneFrame) {
             .Join(Tweens::Scale(ball, 3.0f, 1.0f).SetEase(Ease::Linear))
             .AppendInterval(0.5f)
             .AppendCallback(Note("rested"))
-            .Append(Tweens::Move(ball, {1, 0, 4}, 2.0f).SetSpeedBased().SetEase(Ease::Linear))
-            .Append(Tweens::Move(ball, {1, 20, 4}, 10.0f).SetSpeedBased().SetEase(Ease::Linear))
+            .Append(Tweens::Move(ball, {1, 0, 4}, 2.0f).SetEase(Ease::Linear))
+            .Append(Tweens::Move(ball, {1, 20, 4}, 2.0f).SetEase(Ease::Linear))
             .OnComplete(Note("done"));
     };
     make();
