@@ -42,7 +42,8 @@ std::optional<Engine::HostSettings> ReadCommandLine(std::span<const std::string>
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         const auto value = [&]() -> const std::string& {
-            if (++i == arguments.size() || arguments[i].empty()) {
+            ++i;
+            if (i == arguments.size() || arguments[i].empty()) {
                 throw std::invalid_argument(option + " needs a value.");
             }
             return arguments[i];

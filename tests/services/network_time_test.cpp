@@ -75,7 +75,8 @@ TEST_F(NetworkTimeTest, TheReplysTimeRunsOnInRealTime) {
 
         Time::SetScale(0.0f);
         RunSeconds(2.0);
-        EXPECT_EQ(service->UtcNowSeconds(), double(c.milliseconds / 1000 + 2));
+        const std::int64_t wholeSeconds = c.milliseconds / 1000;
+        EXPECT_EQ(service->UtcNowSeconds(), double(wholeSeconds + 2));
     }
 }
 

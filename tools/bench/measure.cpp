@@ -1,6 +1,7 @@
 #include "bench/measure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -53,7 +54,7 @@ Cost Samples::Percentile(double share) const {
     std::vector<Cost> sorted = _costs;
     for (const auto clock : Clocks) {
         std::ranges::sort(sorted, {}, clock);
-        result.*clock = sorted[std::size_t(share * double(sorted.size() - 1) + 0.5)].*clock;
+        result.*clock = sorted[std::size_t(std::lround(share * double(sorted.size() - 1)))].*clock;
     }
     return result;
 }

@@ -22,6 +22,8 @@ constexpr float FootprintRange = 6.0f;
 constexpr float MostBearingError = 20.0f;  // Degrees.
 
 constexpr int Frames(float seconds) {
+    // Rounds half up, in a constant expression, of a value that is never negative.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return int(seconds / Session::FrameTime + 0.5f);
 }
 

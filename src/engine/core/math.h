@@ -223,7 +223,11 @@ struct Rgba32 {
     std::uint8_t a = 255;
 
     static constexpr Rgba32 From(Color c) {
-        const auto channel = [](float v) { return std::uint8_t(Clamp01(v) * 255.0f + 0.5f); };
+        const auto channel = [](float v) {
+            // Rounds half up, in a constant expression, of a value that is never negative.
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+            return std::uint8_t(Clamp01(v) * 255.0f + 0.5f);
+        };
         return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
     }
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

@@ -14,7 +14,7 @@ const std::shared_ptr<const Texture>& SoftDot() {
         for (int y = 0; y < Size; ++y) {
             for (int x = 0; x < Size; ++x) {
                 const float alpha = SmoothStep(0.97f, 0.1f, Vec2{offset(x), offset(y)}.Length());
-                texels[std::size_t(y * Size + x)] = std::uint8_t(alpha * 255.0f);
+                texels[(std::size_t(y) * Size) + std::size_t(x)] = std::uint8_t(alpha * 255.0f);
             }
         }
         return texture;

@@ -63,8 +63,8 @@ Engine::Scenes::Operation SceneService::StartLoad(const std::string& sceneId) co
     if (!reference) {
         throw std::runtime_error("Scene " + sceneId + " not found!");
     }
-    return Engine::Scenes::Load(ThrowIfRuntimeKeyIsInvalid(*reference).Key(),
-                                Engine::LoadMode::Additive);
+    ThrowIfRuntimeKeyIsInvalid(*reference);
+    return Engine::Scenes::Load(reference->Key(), Engine::LoadMode::Additive);
 }
 
 Engine::Task SceneService::UnloadAndAnnounce(LoadedScene scene) {

@@ -4,11 +4,10 @@
 
 namespace Game {
 
-const Engine::AssetReference& ThrowIfRuntimeKeyIsInvalid(const Engine::AssetReference& reference) {
+void ThrowIfRuntimeKeyIsInvalid(const Engine::AssetReference& reference) {
     if (!reference.IsRuntimeKeyValid()) {
         throw std::invalid_argument("AssetReference Runtime Key Is Invalid");
     }
-    return reference;
 }
 
 }  // namespace Game

@@ -21,6 +21,6 @@ auto& ThrowIfNull(const Pointer& pointer) {
 }
 
 /// Throws for a reference that names nothing.
-const Engine::AssetReference& ThrowIfRuntimeKeyIsInvalid(const Engine::AssetReference& reference);
+void ThrowIfRuntimeKeyIsInvalid(const Engine::AssetReference& reference);
 
 }  // namespace Game

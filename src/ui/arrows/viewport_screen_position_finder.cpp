@@ -77,7 +77,7 @@ DirectionArrowPlaceData ViewportScreenPositionFinder::GetPlaceData(
     if (request.PrevPosition != Vec3::Zero) {
         position = Engine::Lerp(request.PrevPosition, position, Engine::Time::Delta() * GlideRate);
     }
-    const Vec3 center{float(screen.Width() / 2), float(screen.Height() / 2), 0.0f};
+    const Vec3 center = Vec3{float(screen.Width()), float(screen.Height()), 0.0f} * 0.5f;
     return {position, position - center, false};
 }
 

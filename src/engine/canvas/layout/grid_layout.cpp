@@ -17,7 +17,8 @@ std::vector<Rect> GridLayout::Plan(std::span<const Vec2> sizes, Vec2 room) const
     const int columns = _columns > 0 ? _columns : std::max(fitting, 1);
     std::vector<Rect> plan;
     for (int i = 0; i < std::ssize(sizes); ++i) {
-        const Vec2 corner = step * Vec2{float(i % columns), -float(i / columns)};
+        const int row = i / columns;
+        const Vec2 corner = step * Vec2{float(i % columns), -float(row)};
         plan.push_back({corner, corner + _cellSize});
     }
     return plan;

@@ -1,6 +1,7 @@
 #include "engine/canvas/text/typeface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
@@ -167,7 +168,7 @@ GlyphPicture Typeface::Rasterise(std::uint32_t glyph) {
         for (int x = 0; x < width; ++x) {
             const float value = 0.5f + (distances[y * width + x] + growth) / (2.0f * reach);
             texels[(_cursorY + y) * PageSize + _cursorX + x] =
-                std::uint8_t(Clamp01(value) * 255.0f + 0.5f);
+                std::uint8_t(std::lround(Clamp01(value) * 255.0f));
         }
     }
     // A fattened glyph advances further, and is centred in that.

@@ -25,7 +25,7 @@ LightField::LightField(std::vector<Lamp> lamps, const AmbientLight& ambient, Sha
       _probeOrigin(std::floor(min.x) - 0.25f, ProbeHeight, std::floor(min.z) - 0.25f),
       _probesAlongX(std::max(int((max.x - _probeOrigin.x) / ProbeSpacing), 0) + 2),
       _probesAlongZ(std::max(int((max.z - _probeOrigin.z) / ProbeSpacing), 0) + 2) {
-    _probes.resize(std::size_t(_probesAlongX * _probesAlongZ));
+    _probes.resize(std::size_t(_probesAlongX) * std::size_t(_probesAlongZ));
     ParallelFor(std::size_t(_probesAlongZ), [this](std::size_t row) {
         const int z = int(row);
         const std::vector<Lamp> near =
@@ -35,7 +35,9 @@ LightField::LightField(std::vector<Lamp> lamps, const AmbientLight& ambient, Sha
             for (const Lamp& lamp : near) {
                 if (lamp.Reach(position) > 0.0f &&
                     _shadows.IsClear(position, lamp.position, 0.0f, LampSlack)) {
-                    lamp.AddTo(_probes[std::size_t(z * _probesAlongX + x)], position);
+                    lamp.AddTo(
+                        _probes[(std::size_t(z) * std::size_t(_probesAlongX)) + std::size_t(x)],
+                        position);
                 }
             }
         }
@@ -92,7 +94,8 @@ void LightField::AddLampsTo(LightCube& cube, Vec3 point) const {
         if (!_shadows.IsClear(centre, ProbePosition(x, z), 0.0f, 0.0f)) {
             weight *= 0.02f;  // It is in or behind a wall, and only counts if the others are too.
         }
-        const LightCube& probe = _probes[std::size_t(z * _probesAlongX + x)];
+        const LightCube& probe =
+            _probes[(std::size_t(z) * std::size_t(_probesAlongX)) + std::size_t(x)];
         for (std::size_t side = 0; side < sum.size(); ++side) {
             sum[side] += probe[side] * weight;
         }

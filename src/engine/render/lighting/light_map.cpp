@@ -149,7 +149,8 @@ void LightMap::Paint(const Chart& chart, const LightField& light, std::span<std:
     std::vector<Sample> samples(used.size());
     for (std::size_t index = 0; index < samples.size(); ++index) {
         if (used[index]) {
-            const Vec2 texel{float(int(index) % chart.width), float(int(index) / chart.width)};
+            const int row = int(index) / chart.width;
+            const Vec2 texel{float(int(index) % chart.width), float(row)};
             const Vec2 inPlane =
                 (chart.firstTexel + texel + Vec2{0.5f, 0.5f}) / chart.texelsPerMetre;
             const Vec3 point =

@@ -105,7 +105,7 @@ bool ShadowGrid::Contains(Vec3 voxel) const {
 }
 
 std::size_t ShadowGrid::ColumnOf(Vec3 voxel) const {
-    return std::size_t(int(voxel.z) * _columnsAlongX + int(voxel.x));
+    return (std::size_t(int(voxel.z)) * std::size_t(_columnsAlongX)) + std::size_t(int(voxel.x));
 }
 
 bool ShadowGrid::IsSolid(Vec3 voxel) const {
