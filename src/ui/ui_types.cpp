@@ -33,27 +33,14 @@
 #include "ui/power_ups/gameplay_select_power_ups_view.h"
 #include "ui/power_ups/power_up_button.h"
 #include "ui/power_ups/power_up_view.h"
-#include "ui/progress/locations_progress_loader.h"
-#include "ui/progress/progress_parts_bar.h"
-#include "ui/progress/steps_progression_events_channel.h"
-#include "ui/progress/target_progress_bar.h"
+#include "ui/progress/progress_types.h"
 #include "ui/prototypes/prototype_types.h"
+#include "ui/results/coins_multipliers_view.h"
+#include "ui/results/game_result_reward_view.h"
 #include "ui/results/keys_found_view.h"
-#include "ui/screens/daily_reward/daily_reward_screen_view.h"
-#include "ui/screens/daily_reward/daily_rewards_view.h"
-#include "ui/screens/hud/hud_screen_view.h"
-#include "ui/screens/loading/loading_screen.h"
-#include "ui/screens/lobby/lobby_screen_view.h"
-#include "ui/screens/new_chapter_unlocked/new_chapter_unlocked_screen_view.h"
-#include "ui/screens/no_connection/no_connection_screen_view.h"
-#include "ui/screens/notification/notification_screen_view.h"
-#include "ui/screens/prepare_game/prepare_game_screen_view.h"
-#include "ui/screens/result/result_screen_view.h"
-#include "ui/screens/result/unlock_skin_screen_view.h"
-#include "ui/screens/select_booster/select_booster_screen_view.h"
-#include "ui/screens/settings/settings_screen_view.h"
-#include "ui/screens/shop/shop_screen_view.h"
-#include "ui/screens/tutorial/tutorial_screen_view.h"
+#include "ui/results/simple_counter_view.h"
+#include "ui/results/tasks_results_view.h"
+#include "ui/screens/screen_types.h"
 #include "ui/texts/animated_tween_text.h"
 #include "ui/texts/pooled_animated_text.h"
 #include "ui/timers/countdown_timer.h"
@@ -72,14 +59,9 @@ void RegisterUiTypes(Engine::TypeTable& types) {
     types.Add<ButtonSoundClickView, PointerSoundClickView, HapticClickView, PlayButtonView,
               ConsumableCounterView>();
     types.Add<Panel, NotificationsPanel, UnlockNewItemPanel, TransitionPanel, SettingsUi>();
-    types.Add<DailyRewardScreenView, DailyRewardItemView, DailyRewardsView>();
-    types.Add<SettingsScreenView, InputFillBar, NewChapterUnlockedScreenView, TutorialScreenView,
-              NoConnectionScreenView, NotificationScreenView>();
-    types.Add<ShopScreenView, ShopTabsHolder, ShopTabButton, ShopItemsHolder, ShopCurrencyItemView,
-              ShopAdsItemView, ShopItemStateView, ShopItemActionHintView>();
+    RegisterScreenTypes(types);
     types.Add<FadeBackground, ViewInteractionBlocker, ScreenMusic>();
     types.Add<CountdownTimer, CountdownTimerView, Timer, TextTimerPresenter, TextTimerView>();
-    types.Add<LoadingScreenView, SelectBoosterScreenView, PrepareGameScreenView, HUDScreenView>();
     types.Add<RepairFillView, TasksView, TaskItem, JoystickView, HeadshotsView, HeadshotText,
               CannonAim, KeyboardHint>();
     types.Add<ArrowsWidgetView, ClosestTargetIndicatorView, ClosestHunterTargetIndicatorView,
@@ -88,19 +70,11 @@ void RegisterUiTypes(Engine::TypeTable& types) {
     types.AddAs<Standalone::ConsumableCounterView>("StandaloneCounterView");
     types.Add<AnimatedTweenText, PerfectAnimatedText, PerfectScaleAnimation>();
     types.AddAs<Pooled::AnimatedText>("PooledAnimatedText");
-    types.Add<FillBar, ProgressBar, ProgressLevels, TargetProgressBar, TargetsController,
-              TargetMark, ProgressPartsBar, ProgressPart, ShowPartAnimation>();
-    types.Add<LocationsProgressBar, LocationProgressPart, LocationProgressPartAnimation,
-              LocationsProgressLoader>();
-    types.Add<LobbyScreenView, LobbyLockedPanelView, ItemsScrollView, LevelPresentationView,
-              LevelsPolaroidsView, KeysToUnlock, LockUnlockItemView, AvailabilityIndicator>();
-    types.AddAs<Lobby::AnimatedText>("LobbyAnimatedText");
+    RegisterProgressTypes(types);
     types.Add<PowerUpView, PowerUpTimer, GameplaySelectPowerUpsView, SelectPowerUpButton,
               PurchasePowerUpButton>();
-    types.Add<VictoryScreenView, DefeatScreenView, TimeIsUpScreenView, UnlockSkinScreenView>();
     types.Add<GameResultRewardView, TasksResultsView, TaskResultItem, KeysFoundView,
               SimpleCounterView, CoinsMultipliersView, MultiplierZonePart>();
-    types.Add<StepsProgressionEventsChannel>();
     types.Add<SnapUiToWorldPoint, SnapUiToWorldPosition, BoundsAnchoredPositionClamp,
               RadiusAnchoredPositionClamp, EntitiesIndicatorFinder>();
     types.Add<TutorialHand, TutorialHandAnimator, TutorialHandDragAnimation,

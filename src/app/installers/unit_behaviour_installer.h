@@ -17,14 +17,4 @@ private:
     Engine::Asset<BehaviourConfigCollection> _configCollection;
 };
 
-/// Fills the child container of `CompositeStateFactory`.
-struct UnitStateFactoryInstaller {
-    static void Install(Engine::Container& container);
-};
-
-/// Fills the child container of `CompositeDecisionFactory`.
-struct UnitDecisionFactoryInstaller {
-    static void Install(Engine::Container& container);
-};
-
 }  // namespace Game
