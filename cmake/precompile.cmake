@@ -14,8 +14,8 @@ endif()
 # precompile_headers(TARGET [HEADER...])
 #
 # With PRECOMPILE_HEADERS on, parses the commonest headers, and those given, once for the whole
-# target, which makes a file compile several times faster. It is off by default, so that a missing
-# include still shows.
+# target, which makes a file compile several times faster. The release and arm64 presets turn it on;
+# it is off in the others, so that a missing include still shows.
 function(precompile_headers target)
     if(NOT PRECOMPILE_HEADERS)
         return()
