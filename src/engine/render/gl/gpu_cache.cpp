@@ -115,6 +115,8 @@ std::vector<std::uint8_t> HalfLevel(std::span<const std::uint8_t> texels, int wi
                     std::lerp(at(top, left, channel), at(top, right, channel), across);
                 const float lower =
                     std::lerp(at(bottom, left, channel), at(bottom, right, channel), across);
+                // Never negative, so adding a half rounds; std::lround would cost a call a texel.
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings)
                 *next++ = std::uint8_t(std::lerp(upper, lower, down) + 0.5f);
             }
         }
