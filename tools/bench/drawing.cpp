@@ -62,12 +62,15 @@ public:
         if (_frames.Count() % FramesForEachPlainOne == 0) {
             _display.Draw(_plainFrame);  // Warms the caches, as a run of plain frames would.
             _plainFrames.Add(Measure([&] { _display.Draw(_plainFrame); }));
+            MeasureOverlay();
             _lastDrawn = Cost::Now();
         }
     }
 
     const Samples& Frames() const { return _frames; }
     Cost Plain() const { return _plainFrames.Median(); }
+    /// The on-screen controls and text of a frame, drawn over a cleared screen.
+    const Samples& Overlays() const { return _overlays; }
 
     void PrintParts() const {
         constexpr std::array Names{"  the game's step", "  collecting the frame",
@@ -80,8 +83,20 @@ public:
     }
 
 private:
+    /// Over a cleared screen, less the cost of that screen alone.
+    void MeasureOverlay() {
+        _overlayFrame.Reset(_frame.width, _frame.height);
+        _display.Draw(_overlayFrame);
+        const Cost cleared = Measure([&] { _display.Draw(_overlayFrame); });
+        _overlayFrame.overlay = _frame.overlay;
+        _display.Draw(_overlayFrame);
+        _overlays.Add(Measure([&] { _display.Draw(_overlayFrame); }) - cleared);
+    }
+
     OffscreenDisplay& _display;
     Frame _frame;
+    Frame _overlayFrame;
+    Samples _overlays;
     Frame _plainFrame = PlainFrame();
     Samples _frames;
     std::array<Samples, 5> _parts;
@@ -141,6 +156,7 @@ void MeasureFramesInPlay(const std::string& dataFolder, const Level& level, Game
     const Samples& frames = timer->Frames();
     PrintMedian(*timer, 10.0);
     timer->PrintParts();
+    Print("the controls and text alone, median", timer->Overlays().Median());
     Print("99th percentile", frames.Percentile(0.99));
     PrintAtMost("99th percentile over plain", frames.Percentile(0.99).wall / timer->Plain().wall,
                 16.0, "times");
