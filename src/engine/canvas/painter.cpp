@@ -4,13 +4,14 @@
 
 namespace Engine {
 
-void Painter::Quad(DrawState look, Rect rect, Rect uv, Color color) {
+void Painter::Quad(DrawState look, Rect rect, Rect uv, Color color, float fieldEdge) {
     Inherit(look);
     const Rgba32 tinted = Rgba32::From(color * _state.tint);
-    _list.AddQuad(look, {Place({rect.min, uv.min}, tinted),
-                         Place({{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}}, tinted),
-                         Place({rect.max, uv.max}, tinted),
-                         Place({{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}, tinted)});
+    _list.AddQuad(look,
+                  {Place({rect.min, uv.min}, tinted, fieldEdge),
+                   Place({{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}}, tinted, fieldEdge),
+                   Place({rect.max, uv.max}, tinted, fieldEdge),
+                   Place({{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}, tinted, fieldEdge)});
 }
 
 void Painter::Polygon(DrawState look, std::span<const PaintVertex> outline, Color color) {
@@ -34,9 +35,10 @@ void Painter::Inherit(DrawState& look) const {
     look.grey |= _state.isGrey;
 }
 
-DrawVertex Painter::Place(PaintVertex vertex, Rgba32 color) const {
+DrawVertex Painter::Place(PaintVertex vertex, Rgba32 color, float fieldEdge) const {
     const Vec3 world = _localToWorld.TransformPoint({vertex.position.x, vertex.position.y, 0.0f});
-    return {world * _state.zoom + Vec3{_state.shift.x, _state.shift.y, 0.0f}, vertex.uv, color};
+    return {world * _state.zoom + Vec3{_state.shift.x, _state.shift.y, 0.0f}, vertex.uv, color,
+            fieldEdge};
 }
 
 }  // namespace Engine

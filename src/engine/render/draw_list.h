@@ -18,11 +18,13 @@ struct DrawVertex {
     Vec3 position;
     Vec2 uv;  ///< (0, 0) is the texture's top left corner.
     Rgba32 color;
+    /// Where a distance field's shape ends, from 0 to 1; lower it to draw an outline behind. It
+    /// goes with the vertex, so that outlines, letters and bold letters can share a draw call.
+    float fieldEdge = 0.5f;
 };
 
 /// Says that a texture's alpha is a signed distance, high inside the shape.
 struct DistanceField {
-    float edge = 0.5f;      ///< Where the shape ends; lower it to draw an outline behind.
     float softness = 0.0f;  ///< Blur on each side of the edge, beyond anti-aliasing.
 
     bool operator==(const DistanceField&) const = default;

@@ -88,6 +88,21 @@ TEST_F(CanvasPicture, TextStaysSharpWhenEnlargedAndHasItsOutline) {
     EXPECT_LE(blurred, 8);
 }
 
+TEST_F(CanvasPicture, ShadowsOutlinesAndBoldLettersInARowShareOneDrawCall) {
+    ground.SetActive(false);
+    Show(R"({"children": [
+        {"components": {"RectTransform": {"anchor": "top"}, "Text": {"text": "Ab",
+            "outline": 0.1, "outlineColor": "#ff0000", "shadow": [0.05, -0.05]}}},
+        {"components": {"RectTransform": {"anchor": "bottom"}, "Text": {
+            "text": "<b>C</b>d", "richText": true}}}]})");
+    RunFrames();
+    DrawList list;
+    CanvasSystem::Get().Draw(list);
+    EXPECT_EQ(list.Batches().size(), 1u);
+    // The shadow, then the outline, then the letters, for each text.
+    EXPECT_EQ(list.Indices().size(), (3 * 2 + 2) * 6u);
+}
+
 TEST_F(CanvasPicture, TextInTheWorldReadsFromItsFront) {
     ground.SetActive(false);
     Spawn(R"({"components": {"Camera": {}}})");

@@ -250,8 +250,16 @@ TEST_F(DrawingTest, TheOverlayClipsGreysAndCutsDistanceFields) {
         band({.clip = Rect{{40, 0}, {60, 10}}}, 0);
         band({.grey = true}, 30);
         band({.texture = ramp, .distanceField = DistanceField{}}, 60);
+        // The same state with a lower edge, as an outline behind has.
+        list.AddQuad({.texture = ramp, .distanceField = DistanceField{}},
+                     {{{{0, 82}, {0, 1}, Rgba32{0, 255, 0}, 0.25f},
+                       {{0, 102}, {0, 0}, Rgba32{0, 255, 0}, 0.25f},
+                       {{160, 102}, {1, 0}, Rgba32{0, 255, 0}, 0.25f},
+                       {{160, 82}, {1, 1}, Rgba32{0, 255, 0}, 0.25f}}});
     });
     Draw();
+    EXPECT_THAT(PixelAt(57, 86), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt(63, 86), IsColor(0, 255, 0));
     EXPECT_THAT(PixelAt(50, 5), IsColor(255, 0, 0));
     EXPECT_THAT(PixelAt(50, 15), IsColor(0, 0, 0));
     EXPECT_THAT(PixelAt(5, 40), IsColor(76, 76, 76));

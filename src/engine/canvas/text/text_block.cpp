@@ -37,10 +37,10 @@ void PaintLayer(Painter& painter, const TextLayout& layout, Vec2 origin, const L
         const float growth =
             std::min(layer.growth + (glyph.style.bold ? BoldGrowth : 0.0f), WidestGrowth);
         const Vec2 pen = origin + glyph.position + layer.offset * em;
-        const DistanceField field{.edge = 0.5f - growth / (2.0f * Typeface::FieldReach)};
-        painter.Quad({.texture = picture.page, .distanceField = field},
+        painter.Quad({.texture = picture.page, .distanceField = DistanceField{}},
                      {pen + picture.min * em, pen + picture.max * em},
-                     {picture.uvMin, picture.uvMax}, layer.ColorOf(glyph.style));
+                     {picture.uvMin, picture.uvMax}, layer.ColorOf(glyph.style),
+                     0.5f - growth / (2.0f * Typeface::FieldReach));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace Engine::Gl {
 
@@ -24,6 +25,7 @@ FlatPass::FlatPass(ProgramCache& programs, GpuCache& cache) : _programs(programs
     SetAttribute(PositionSlot, 3, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, position));
     SetAttribute(UvSlot, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, uv));
     SetAttribute(ColorSlot, 4, GL_UNSIGNED_BYTE, sizeof(DrawVertex), offsetof(DrawVertex, color));
+    SetAttribute(FieldEdgeSlot, 1, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, fieldEdge));
 }
 
 void FlatPass::Begin(const DrawList& list, const PassUniforms& uniforms) {
@@ -48,6 +50,9 @@ void FlatPass::DrawUpTo(std::size_t indexCount) {
     }
     glBindVertexArray(_layout);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    _sent.clear();
+    _applied = nullptr;
     while (_nextIndex < indexCount) {
         const DrawList::Batch& batch = _list->Batches()[_nextBatch];
         const std::size_t batchEnd = batch.firstIndex + batch.indexCount;
@@ -60,7 +65,19 @@ void FlatPass::DrawUpTo(std::size_t indexCount) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+FlatPass::SentValues& FlatPass::SentTo(const Program& program) {
+    const auto sent = std::ranges::find(_sent, &program, &SentValues::program);
+    if (sent != _sent.end()) {
+        return *sent;
+    }
+    _uniforms.SendTo(program);
+    // Values that no state asks for, so that the first of each is sent.
+    _sent.push_back({.program = &program, .coverage = -1.0f, .softness = -1.0f});
+    return _sent.back();
+}
+
 void FlatPass::Apply(const DrawState& state) {
+    const DrawState* const before = std::exchange(_applied, &state);
     const bool isField = state.texture && state.distanceField;
     const unsigned features = (isField         ? DistanceField
                                : state.texture ? Textured
@@ -68,15 +85,22 @@ void FlatPass::Apply(const DrawState& state) {
                               (state.grey ? Grey : 0u) |
                               (_uniforms.fogRange.y > 0.0f ? Fogged : 0u);
     const Program& program = _programs.Use(FlatShader, features);
-    _uniforms.SendTo(program);
-    program.Set(Uniform::Coverage, state.additive ? 0.0f : 1.0f);
-    if (isField) {
-        program.Set(Uniform::DistanceField,
-                    Vec2(state.distanceField->edge, state.distanceField->softness));
+    SentValues& sent = SentTo(program);
+    const float coverage = state.additive ? 0.0f : 1.0f;
+    if (sent.coverage != coverage) {
+        program.Set(Uniform::Coverage, coverage);
+        sent.coverage = coverage;
     }
-    if (state.texture) {
+    if (isField && sent.softness != state.distanceField->softness) {
+        program.Set(Uniform::DistanceField, state.distanceField->softness);
+        sent.softness = state.distanceField->softness;
+    }
+    if (state.texture && (!before || before->texture != state.texture)) {
         const bool isAtlas = state.texture->Format() == TextureFormat::Alpha;
         _cache.Bind(BaseUnit, state.texture, isAtlas ? Sampling::Exact : Sampling::Clamped);
+    }
+    if (before && before->clip == state.clip) {
+        return;
     }
     if (state.clip) {
         const auto pixel = [](float position) { return RoundToInt(Clamp(position, 0.0f, 1e6f)); };
@@ -85,7 +109,7 @@ void FlatPass::Apply(const DrawState& state) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(left, bottom, std::max(pixel(state.clip->max.x) - left, 0),
                   std::max(pixel(state.clip->max.y) - bottom, 0));
-    } else {
+    } else if (before) {
         glDisable(GL_SCISSOR_TEST);
     }
 }

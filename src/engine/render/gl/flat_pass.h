@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gpu_cache.h"
 
@@ -27,7 +29,16 @@ public:
     void DrawRest() { DrawUpTo(_list->Indices().size()); }
 
 private:
+    /// What a program has been sent since the start of the current piece.
+    struct SentValues {
+        const Program* program = nullptr;
+        float coverage = 0.0f;
+        float softness = 0.0f;
+    };
+
+    /// Changes only what differs from the batch before in the same piece.
     void Apply(const DrawState& state);
+    SentValues& SentTo(const Program& program);
 
     ProgramCache& _programs;
     GpuCache& _cache;
@@ -38,6 +49,9 @@ private:
     PassUniforms _uniforms;
     std::size_t _nextBatch = 0;
     std::size_t _nextIndex = 0;
+    // Within one piece nothing else touches GL, so what was set stays set.
+    std::vector<SentValues> _sent;
+    const DrawState* _applied = nullptr;
 };
 
 /// Draws a run of the bound vertex array's indices as triangles.

@@ -35,6 +35,7 @@ enum Attribute : GLuint {
     WeightsSlot,
     SmoothNormalSlot,
     LightFactorSlot,
+    FieldEdgeSlot,
 };
 
 enum TextureUnit : GLuint { BaseUnit, LightMapUnit };

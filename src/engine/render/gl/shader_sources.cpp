@@ -135,30 +135,35 @@ void main() { fragment = vec4(uColor.rgb * uColor.a, uColor.a); }
 )"};
 
 const ShaderSource FlatShader{R"(
+layout(location = 9) in float aFieldEdge;
+
 out vec4 vColor;
 out float vFog;
 out vec2 vUv;
+out float vFieldEdge;
 
 void main() {
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
     vUv = aUv;
+    vFieldEdge = aFieldEdge;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
     vFog = FogDepth(gl_Position);
 }
 )",
                               R"(
 uniform float uCoverage;
-uniform vec2 uDistanceField;  // Edge and softness.
+uniform float uDistanceField;  // Softness.
 
 in vec4 vColor;
 in float vFog;
 in vec2 vUv;
+in float vFieldEdge;
 
 void main() {
     vec4 color = vColor;
 #if defined(DISTANCE_FIELD)
-    float inside = texture(uTexture, vUv).a - uDistanceField.x;
-    float blur = 0.5 * length(vec2(dFdx(inside), dFdy(inside))) + uDistanceField.y + 1e-4;
+    float inside = texture(uTexture, vUv).a - vFieldEdge;
+    float blur = 0.5 * length(vec2(dFdx(inside), dFdy(inside))) + uDistanceField + 1e-4;
     color *= clamp(0.5 + 0.5 * inside / blur, 0.0, 1.0);
 #elif defined(TEXTURED)
     // The bias picks the sharper of the two nearest mip levels.
