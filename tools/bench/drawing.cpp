@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "bench/measure.h"
@@ -71,6 +72,7 @@ public:
     Cost Plain() const { return _plainFrames.Median(); }
     /// The on-screen controls and text of a frame, drawn over a cleared screen.
     const Samples& Overlays() const { return _overlays; }
+    double OverlayDrawCalls() const { return _overlayDrawCalls / std::max(_overlays.Count(), 1); }
 
     void PrintParts() const {
         constexpr std::array Names{"  the game's step", "  collecting the frame",
@@ -91,12 +93,14 @@ private:
         _overlayFrame.overlay = _frame.overlay;
         _display.Draw(_overlayFrame);
         _overlays.Add(Measure([&] { _display.Draw(_overlayFrame); }) - cleared);
+        _overlayDrawCalls += double(_frame.overlay.Batches().size());
     }
 
     OffscreenDisplay& _display;
     Frame _frame;
     Frame _overlayFrame;
     Samples _overlays;
+    double _overlayDrawCalls = 0.0;
     Frame _plainFrame = PlainFrame();
     Samples _frames;
     std::array<Samples, 5> _parts;
@@ -157,6 +161,7 @@ void MeasureFramesInPlay(const std::string& dataFolder, const Level& level, Game
     PrintMedian(*timer, 10.0);
     timer->PrintParts();
     Print("the controls and text alone, median", timer->Overlays().Median());
+    Print("  their draw calls, mean", timer->OverlayDrawCalls(), "");
     Print("99th percentile", frames.Percentile(0.99));
     PrintAtMost("99th percentile over plain", frames.Percentile(0.99).wall / timer->Plain().wall,
                 16.0, "times");
