@@ -16,7 +16,7 @@ void Frame::Reset(int newWidth, int newHeight) {
     outlines.clear();
     effects = {};
     overlay.Clear();
-    warmUp.reset();
+    warmUp.clear();
     picturesToPrepare.clear();
 }
 

@@ -85,7 +85,7 @@ struct Frame {
     std::vector<OutlineDraw> outlines;
     PostEffects effects;
     DrawList overlay;
-    std::optional<ShaderFamily> warmUp;  ///< To be got ready before this frame is drawn.
+    std::vector<ShaderFamily> warmUp;  ///< To be got ready from this frame on.
     std::vector<std::shared_ptr<const Texture>> picturesToPrepare;  ///< For later frames.
 };
 

@@ -310,10 +310,11 @@ private:
 void CollectFrame(Frame& frame) {
     RenderWorld& world = RenderWorld::Get();
     frame.Reset(Screen::Get().Width(), Screen::Get().Height());
-    // One family at a time, and none before the player has something to look at: the first
-    // frames of a start show nothing, until the loading scene has come.
+    // None before the player has something to look at: the first frames of a start show
+    // nothing, until the loading scene has come.
     if (world.hasBeenDrawn && !world.pendingWarmUp.empty()) {
-        frame.warmUp = world.pendingWarmUp.extract(world.pendingWarmUp.begin()).value();
+        frame.warmUp.assign(world.pendingWarmUp.begin(), world.pendingWarmUp.end());
+        world.pendingWarmUp.clear();
     }
     if (const Camera* camera = Camera::Drawing()) {
         Guarded([&] { WorldCollector(frame, *camera).Collect(); });

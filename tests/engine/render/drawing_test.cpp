@@ -1,5 +1,6 @@
 #include "engine/canvas/screen.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/render_world.h"
@@ -286,6 +287,38 @@ TEST_F(DrawingTest, WarmingUpResizingAndSmoothingLeaveThePictureAsItIs) {
     const Texture smooth = OffscreenDisplay(Quality::Smooth).Screenshot();
     const auto isPartlyCovered = [](int value) { return value > 40 && value < 215; };
     EXPECT_GT(std::ranges::count_if(smooth.Texels(), isPartlyCovered), 50);
+}
+
+TEST_F(DrawingTest, MenusAreDrawnWhileShadersWarmUpAndAWorldIsDrawnAfterwards) {
+    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [](DrawList& list) {
+        const Rgba32 green{0, 255, 0};
+        list.AddQuad({}, {{{{0, 0}, {0, 1}, green},
+                           {{0, 20}, {0, 0}, green},
+                           {{160, 20}, {1, 0}, green},
+                           {{160, 0}, {1, 1}, green}}});
+    });
+    ShaderVariantCollection().WarmUp();
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw();
+        EXPECT_THAT(PixelAt(80, 10), IsColor(0, 255, 0)) << frame;
+        EXPECT_THAT(PixelAt(80, 45), IsColor(0, 0, 0)) << frame;
+    }
+    Panel(Red, {0, 0, 3});
+    Draw();
+    EXPECT_THAT(PixelAt(80, 45), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(80, 10), IsColor(0, 255, 0));
+}
+
+TEST_F(DrawingTest, AdoptedProgramsReplaceTheirOwnVariantsOnly) {
+    Gl::ProgramCache cache;
+    Gl::ProgramCache other;
+    cache.Use(Gl::FlatShader, 0);
+    const Gl::Program& kept = cache.Use(Gl::FlatShader, Gl::Textured);
+    const Gl::Program& adopted = other.Use(Gl::FlatShader, 0);
+    cache.Adopt(other.Release());
+    EXPECT_EQ(&cache.Use(Gl::FlatShader, 0), &adopted);
+    EXPECT_EQ(&cache.Use(Gl::FlatShader, Gl::Textured), &kept);
+    EXPECT_NE(&other.Use(Gl::FlatShader, 0), &adopted) << "released, so linked anew";
 }
 
 }  // namespace

@@ -47,20 +47,86 @@ std::vector<std::shared_ptr<const Texture>> MipMappedPicturesOf(const Frame& fra
     return pictures;
 }
 
+/// Whether the frame draws anything but flat pictures over a cleared screen, and so needs the
+/// shaders that are warmed up first of all.
+bool ShowsWorld(const Frame& frame) {
+    return frame.view &&
+           (!frame.opaque.empty() || !frame.blended.empty() || frame.sky ||
+            !frame.outlines.empty() || !frame.flats.Batches().empty() ||
+            frame.effects.vignette.intensity > 0.0f || PostPass::NeedsCopy(frame.effects));
+}
+
 }  // namespace
 
 FrameDrawer::FrameDrawer(Quality quality)
-    : _smooth(quality == Quality::Automatic ? !IsSoftwareRasteriser()
+    : _quality(quality),
+      _smooth(quality == Quality::Automatic ? !IsSoftwareRasteriser()
                                             : quality == Quality::Smooth) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     Memory::KeepFreedMemory();
 }
 
+FrameDrawer::~FrameDrawer() {
+    _programs.Release();  // Deleted here, while the thread's context is still there.
+}
+
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
-    if (frame.warmUp) {
-        WarmUp(*frame.warmUp, frame, framebuffer);
+    ScheduleWarmUp(frame);
+    // A world drawn for the first time would use most of what the thread compiles. A screen of
+    // flat pictures, as in the menus, compiles the little it needs here rather than wait.
+    const bool showsWorld = ShowsWorld(frame);
+    if (_warmUpThread && !_warmUpThread->IsTaken() && (_warmUpThread->IsDone() || showsWorld)) {
+        _programs.Adopt(_warmUpThread->TakePrograms());
+        // The driver keeps a little of what it compiles with the context that draws, so this one
+        // draws the same once more. That costs a fifth of compiling, or all of what the thread
+        // could not do.
+        QueueWarmUpFrames(_warmUpThread->Families(), _warmUpThread->ScreenWidth(),
+                          _warmUpThread->ScreenHeight());
     }
+    // One at a time behind flat pictures, which then stay responsive; all before a world.
+    while (!_warmUpFrames.empty()) {
+        DrawPicture(_warmUpFrames.front(), framebuffer);
+        _warmUpFrames.pop_front();
+        if (!showsWorld) {
+            break;
+        }
+    }
+    DrawPicture(frame, framebuffer);
+}
+
+void FrameDrawer::WarmUp(ShaderFamily family, int screenWidth, int screenHeight,
+                         GLuint framebuffer) {
+    for (const Frame& frame : WarmUpFrames(family, screenWidth, screenHeight)) {
+        DrawPicture(frame, framebuffer);
+    }
+}
+
+void FrameDrawer::ScheduleWarmUp(const Frame& frame) {
+    if (frame.warmUp.empty()) {
+        return;
+    }
+    if (!_hasTriedWarmUpThread) {
+        // Once only: a program may not leave a context once it has drawn there.
+        _hasTriedWarmUpThread = true;
+        _warmUpThread = WarmUpThread::TryStart(_quality, frame.warmUp, frame.width, frame.height);
+        if (_warmUpThread) {
+            return;
+        }
+    }
+    QueueWarmUpFrames(frame.warmUp, frame.width, frame.height);
+}
+
+void FrameDrawer::QueueWarmUpFrames(std::span<const ShaderFamily> families, int screenWidth,
+                                    int screenHeight) {
+    for (const ShaderFamily family : families) {
+        for (Frame& frame : WarmUpFrames(family, screenWidth, screenHeight)) {
+            _warmUpFrames.push_back(std::move(frame));
+        }
+    }
+}
+
+void FrameDrawer::DrawPicture(const Frame& frame, GLuint framebuffer) {
     _cache.Sweep();
     _cache.Prepare(frame.picturesToPrepare);
     _cache.Prepare(MipMappedPicturesOf(frame));
@@ -83,12 +149,6 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
         // A level has just been baked and its pictures unpacked, on all cores: each core's share
         // of the heap would keep the room that this took.
         Memory::ReleaseFreedMemory();
-    }
-}
-
-void FrameDrawer::WarmUp(ShaderFamily family, const Frame& screen, GLuint framebuffer) {
-    for (const Frame& frame : WarmUpFrames(family, screen.width, screen.height)) {
-        Draw(frame, framebuffer);
     }
 }
 

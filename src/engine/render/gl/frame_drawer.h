@@ -1,28 +1,53 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/render/frame.h"
 #include "engine/render/gl/post_pass.h"
 #include "engine/render/gl/render_target.h"
+#include "engine/render/gl/warm_up_thread.h"
 #include "engine/render/gl/world_pass.h"
 #include "engine/render/quality.h"
 
 namespace Engine::Gl {
 
 /// Turns frames into pixels. One context must be current for all of its life.
+///
+/// Shaders that a frame asks to have warmed up are compiled on a thread of their own, where the
+/// driver can share this context with a second, and are then drawn once more here; else they are
+/// compiled here. Either is done a few pixels at a time before each of the next frames, but all at
+/// once before the first frame with a world in it.
 class FrameDrawer {
 public:
     explicit FrameDrawer(Quality quality);
+    ~FrameDrawer();
+    FrameDrawer(const FrameDrawer&) = delete;
+    FrameDrawer& operator=(const FrameDrawer&) = delete;
 
     /// The framebuffer has the frame's size, one sample, and a depth and a stencil buffer.
     void Draw(const Frame& frame, GLuint framebuffer);
+    /// Compiles the family's shaders here and now, and draws each variant once, a few pixels
+    /// large. The post effects are drawn at the screen's shape.
+    void WarmUp(ShaderFamily family, int screenWidth, int screenHeight, GLuint framebuffer);
+    /// Hands over all that this drawer has compiled, for another context that shares its objects.
+    ProgramCache::Programs ReleasePrograms() { return _programs.Release(); }
 
 private:
-    void WarmUp(ShaderFamily family, const Frame& screen, GLuint framebuffer);
+    void ScheduleWarmUp(const Frame& frame);
+    void QueueWarmUpFrames(std::span<const ShaderFamily> families, int screenWidth,
+                           int screenHeight);
+    void DrawPicture(const Frame& frame, GLuint framebuffer);
     void DrawWorld(const Frame& frame, GLuint framebuffer);
     void DrawOverlay(const Frame& frame);
 
+    /// First, so that the context in which it compiled outlives the programs.
+    std::unique_ptr<WarmUpThread> _warmUpThread;
+    bool _hasTriedWarmUpThread = false;
+    std::deque<Frame> _warmUpFrames;  ///< To be drawn before the next frames.
+    Quality _quality;
     bool _smooth;
     ProgramCache _programs;
     GpuCache _cache{_smooth};

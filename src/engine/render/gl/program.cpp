@@ -134,4 +134,20 @@ const Program& ProgramCache::Use(const ShaderSource& source, unsigned features) 
     return program;
 }
 
+void ProgramCache::Adopt(Programs programs) {
+    while (!programs.empty()) {
+        auto node = programs.extract(programs.begin());
+        if (const auto same = _programs.find(node.key()); same != _programs.end()) {
+            _current = _current == &same->second ? nullptr : _current;
+            _programs.erase(same);
+        }
+        _programs.insert(std::move(node));
+    }
+}
+
+ProgramCache::Programs ProgramCache::Release() {
+    _current = nullptr;
+    return std::exchange(_programs, Programs{});
+}
+
 }  // namespace Engine::Gl

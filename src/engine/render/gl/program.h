@@ -95,14 +95,22 @@ private:
     std::array<GLint, static_cast<std::size_t>(Uniform::Count)> _locations{};
 };
 
-/// Compiles each variant once.
+/// Compiles each variant once. The programs of one context, which may have come from another that
+/// shares its objects.
 class ProgramCache {
 public:
+    using Programs = std::map<std::pair<const ShaderSource*, unsigned>, Program>;
+
     /// Makes the variant the current program.
     const Program& Use(const ShaderSource& source, unsigned features);
+    /// Takes over programs that another context has linked and drawn with; it must draw with them
+    /// no more. They replace this cache's programs of the same variants.
+    void Adopt(Programs programs);
+    /// Hands over all programs, and forgets them.
+    Programs Release();
 
 private:
-    std::map<std::pair<const ShaderSource*, unsigned>, Program> _programs;
+    Programs _programs;
     const Program* _current = nullptr;
 };
 

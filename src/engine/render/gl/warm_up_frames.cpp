@@ -1,11 +1,14 @@
 #include "engine/render/gl/warm_up_frames.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/render/texture.h"
 
 namespace Engine::Gl {
 namespace {
 
-constexpr int Size = 4;
+constexpr int Size = WarmUpSide;
 
 Frame EmptyFrame(int width = Size, int height = Size) {
     Frame frame;
@@ -29,17 +32,19 @@ PosedMesh Triangle(MeshKind kind) {
     return {.mesh = std::make_shared<Mesh>(std::move(data)), .skinned = kind == MeshKind::Skinned};
 }
 
-Frame MeshFrame(const Asset<Texture>& picture) {
-    Frame frame = EmptyFrame();
+/// One kind to a frame, so that each frame costs little to draw.
+std::vector<Frame> MeshFrames(const Asset<Texture>& picture) {
+    std::vector<Frame> frames;
     for (const MeshKind kind : {MeshKind::Rigid, MeshKind::Skinned, MeshKind::Baked}) {
         const MeshDraw draw{
             .posed = Triangle(kind),
             .look = {.texture = picture},
             .lightMap = kind == MeshKind::Baked ? std::make_shared<Texture>(2, 3) : nullptr};
+        Frame& frame = frames.emplace_back(EmptyFrame());
         frame.opaque.push_back(draw);
         frame.blended.push_back(draw);
     }
-    return frame;
+    return frames;
 }
 
 /// A software rasteriser makes code of its own for each side that is or is not a power of two.
@@ -93,8 +98,11 @@ Frame EffectsFrame(const PostEffects& effects, int screenWidth, int screenHeight
 std::vector<Frame> WarmUpFrames(ShaderFamily family, int screenWidth, int screenHeight) {
     const auto picture = std::make_shared<Texture>(2, 2);
     switch (family) {
-        case ShaderFamily::Meshes:
-            return {MeshFrame(nullptr), MeshFrame(picture)};
+        case ShaderFamily::Meshes: {
+            std::vector<Frame> frames = MeshFrames(nullptr);
+            std::ranges::move(MeshFrames(picture), std::back_inserter(frames));
+            return frames;
+        }
         case ShaderFamily::Flats:
             return {FlatFrame(2, 2), FlatFrame(2, 3), FlatFrame(3, 2), FlatFrame(3, 3)};
         case ShaderFamily::Outlines:

@@ -6,10 +6,13 @@
 
 namespace Engine::Gl {
 
-/// Frames of a few pixels that use every variant of a family of shaders. Linking a shader is not
-/// enough: drivers finish compiling it only when it first draws. The post effects read a picture
-/// of the screen, so theirs are drawn at a size whose sides are powers of two where the screen's
-/// are, and not where they are not.
+/// The largest side of a warm-up frame, in pixels.
+inline constexpr int WarmUpSide = 4;
+
+/// Frames of a few pixels that use every variant of a family of shaders, each cheap to draw.
+/// Linking a shader is not enough: drivers finish compiling it only when it first draws. The post
+/// effects read a picture of the screen, so theirs are drawn at a size whose sides are powers of
+/// two where the screen's are, and not where they are not.
 std::vector<Frame> WarmUpFrames(ShaderFamily family, int screenWidth, int screenHeight);
 
 }  // namespace Engine::Gl
