@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-enum class ShaderFamily { Meshes, Flats, Outlines, Sky, PostEffects };
+/// `Flats` are the sprites, decals and particles of the world; the `Overlay` is what lies over it,
+/// such as the screens of the menus.
+enum class ShaderFamily { Meshes, Flats, Overlay, Outlines, Sky, PostEffects };
 
 /// Shaders to compile behind a loading screen, so that their first use causes no stutter.
 class ShaderVariantCollection final : public Config {

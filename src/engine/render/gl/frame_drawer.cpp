@@ -106,11 +106,19 @@ void FrameDrawer::ScheduleWarmUp(const Frame& frame) {
     if (frame.warmUp.empty()) {
         return;
     }
-    if (!_hasTriedWarmUpThread) {
+    // The overlay is compiled here, in the frames of a loading screen, so that the first menu
+    // has all it needs at once.
+    std::vector<ShaderFamily> here;
+    std::vector<ShaderFamily> aside;
+    for (const ShaderFamily family : frame.warmUp) {
+        (family == ShaderFamily::Overlay ? here : aside).push_back(family);
+    }
+    if (!_hasTriedWarmUpThread && !aside.empty()) {
         // Once only: a program may not leave a context once it has drawn there.
         _hasTriedWarmUpThread = true;
-        _warmUpThread = WarmUpThread::TryStart(_quality, frame.warmUp, frame.width, frame.height);
+        _warmUpThread = WarmUpThread::TryStart(_quality, aside, frame.width, frame.height);
         if (_warmUpThread) {
+            QueueWarmUpFrames(here, frame.width, frame.height);
             return;
         }
     }

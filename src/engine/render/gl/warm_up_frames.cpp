@@ -48,19 +48,27 @@ std::vector<Frame> MeshFrames(const Asset<Texture>& picture) {
 }
 
 /// A software rasteriser makes code of its own for each side that is or is not a power of two.
-Frame FlatFrame(int width, int height) {
+/// The overlay is drawn with no world beneath it, as in the menus.
+Frame FlatFrame(DrawList Frame::* list, int width, int height) {
     const auto picture = std::make_shared<Texture>(width, height);
     const auto atlas = std::make_shared<Texture>(2, 2, TextureFormat::Alpha);
     const std::array<DrawVertex, 4> quad{{{{0, 0, 2}}, {{0, 2, 2}}, {{2, 2, 2}}, {{2, 0, 2}}}};
     Frame frame = EmptyFrame();
-    for (DrawList* list : {&frame.flats, &frame.overlay}) {
-        list->AddQuad({}, quad);
-        list->AddQuad({.texture = picture}, quad);
-        list->AddQuad({.texture = atlas}, quad);
-        list->AddQuad({.texture = atlas, .distanceField = Engine::DistanceField{}}, quad);
+    DrawList& flats = frame.*list;
+    flats.AddQuad({}, quad);
+    flats.AddQuad({.texture = picture}, quad);
+    flats.AddQuad({.texture = atlas}, quad);
+    flats.AddQuad({.texture = atlas, .distanceField = Engine::DistanceField{}}, quad);
+    if (list == &Frame::overlay) {
+        flats.AddQuad({.texture = picture, .grey = true}, quad);
+        frame.view.reset();
     }
-    frame.overlay.AddQuad({.texture = picture, .grey = true}, quad);
     return frame;
+}
+
+std::vector<Frame> FlatFrames(DrawList Frame::* list) {
+    return {FlatFrame(list, 2, 2), FlatFrame(list, 2, 3), FlatFrame(list, 3, 2),
+            FlatFrame(list, 3, 3)};
 }
 
 Frame OutlineFrame() {
@@ -104,7 +112,9 @@ std::vector<Frame> WarmUpFrames(ShaderFamily family, int screenWidth, int screen
             return frames;
         }
         case ShaderFamily::Flats:
-            return {FlatFrame(2, 2), FlatFrame(2, 3), FlatFrame(3, 2), FlatFrame(3, 3)};
+            return FlatFrames(&Frame::flats);
+        case ShaderFamily::Overlay:
+            return FlatFrames(&Frame::overlay);
         case ShaderFamily::Outlines:
             return {OutlineFrame()};
         case ShaderFamily::Sky:
