@@ -17,25 +17,51 @@ namespace {
 using namespace Engine;
 using namespace std::chrono_literals;
 
-/// Tells of the moment at which the lobby has been on the screen for the first time.
+/// For which the lobby is watched, long enough for the shaders that are left to compile behind
+/// it, and then shown for a little longer before the window loses the focus.
+constexpr auto LobbyTime = 1500ms;
+constexpr auto LobbyLeftAlone = 2s;
+
+/// Tells of the moment at which the lobby has been on the screen for the first time, and of the
+/// longest frame in the time after, while nobody has touched it.
 class LobbyWatcher final : public System {
 public:
     void Step(Phase phase) override {
-        if (phase == Phase::Loading && session && session->Shows("LobbyState")) {
+        if (phase != Phase::Loading) {
+            return;
+        }
+        const double now = Cost::Now().wall;
+        if (session && session->Shows("LobbyState")) {
             session.reset();
             onLobby();
+            _lobbySince = now;
+        } else if (_lobbySince && now - *_lobbySince < LobbyMilliseconds) {
+            _longestFrame = std::max(_longestFrame, now - _lastFrame);
+        } else if (_lobbySince) {
+            _lobbySince.reset();
+            onLobbyWatched(_longestFrame);
         }
+        _lastFrame = now;
     }
 
     std::optional<Playtest::Session> session;
     std::function<void()> onLobby;
+    std::function<void(double longestFrame)> onLobbyWatched;  ///< In milliseconds.
+
+private:
+    static constexpr double LobbyMilliseconds =
+        std::chrono::duration<double, std::milli>(LobbyTime).count();
+
+    std::optional<double> _lobbySince;
+    double _lastFrame = 0.0;
+    double _longestFrame = 0.0;
 };
 
 /// Takes the focus from the window, and later closes it. Gives the share of a core used between.
 double PauseAndClose() {
     SDL_Event focusLost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
     SDL_Event quit{.type = SDL_QUIT};
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(LobbyLeftAlone);
     SDL_PushEvent(&focusLost);
     std::this_thread::sleep_for(1s);
     const Cost cost = Measure([] { std::this_thread::sleep_for(3s); });
@@ -57,6 +83,9 @@ void MeasureStart(const std::string& dataFolder) {
                 PrintAtMost("start to lobby", SecondsSinceProcessStart(), 2.0, "s");
                 Print("processor time of the main thread", Cost::Now().mainThread / 1e3, "s");
                 pausedShare = std::async(std::launch::async, PauseAndClose);
+            };
+            watcher.onLobbyWatched = [](double longestFrame) {
+                Print("longest frame in the lobby's first 1.5 s", longestFrame, "ms");
             };
         });
     PrintAtMost("paused, of one core", 100.0 * pausedShare.get(), 1.0, "%");
