@@ -71,14 +71,11 @@ std::vector<Frame> FlatFrames(DrawList Frame::* list) {
             FlatFrame(list, 3, 3)};
 }
 
-Frame OutlineFrame() {
+Frame OutlineFrame(bool throughWalls) {
     Frame frame = EmptyFrame();
-    for (const bool throughWalls : {false, true}) {
-        frame.outlines.push_back(
-            {.meshes = {Triangle(MeshKind::Rigid), Triangle(MeshKind::Skinned)},
-             .width = 1.0f,
-             .throughWalls = throughWalls});
-    }
+    frame.outlines.push_back({.meshes = {Triangle(MeshKind::Rigid), Triangle(MeshKind::Skinned)},
+                              .width = 1.0f,
+                              .throughWalls = throughWalls});
     return frame;
 }
 
@@ -116,7 +113,7 @@ std::vector<Frame> WarmUpFrames(ShaderFamily family, int screenWidth, int screen
         case ShaderFamily::Overlay:
             return FlatFrames(&Frame::overlay);
         case ShaderFamily::Outlines:
-            return {OutlineFrame()};
+            return {OutlineFrame(false), OutlineFrame(true)};
         case ShaderFamily::Sky:
             return {SkyFrame(nullptr), SkyFrame(picture)};
         case ShaderFamily::PostEffects:
