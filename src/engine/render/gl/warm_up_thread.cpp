@@ -8,6 +8,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include "engine/platform/memory.h"
 #include "engine/render/gl/frame_drawer.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/warm_up_frames.h"
@@ -132,6 +133,8 @@ void WarmUpThread::Run(Quality quality) {
     drawer.reset();
     eglMakeCurrent(_context->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglReleaseThread();
+    // Compiling took room in this thread's share of the heap, which would otherwise be kept.
+    Memory::ReleaseFreedMemory();
     _isDone = true;
 }
 
