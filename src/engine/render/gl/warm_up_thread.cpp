@@ -123,8 +123,9 @@ void WarmUpThread::Run(Quality quality) {
             drawer->WarmUp(family, _screenWidth, _screenHeight, target ? target->Name() : 0);
         }
         glFinish();
-    } catch (const std::exception&) {
         // What failed fails again where the programs are taken, and is told there.
+        // NOLINTNEXTLINE(bugprone-empty-catch)
+    } catch (const std::exception&) {
     }
     if (drawer) {
         _programs = drawer->ReleasePrograms();
