@@ -1,5 +1,7 @@
 #include "engine/render/gl/frame_drawer.h"
 
+#include <array>
+#include <functional>
 #include <string_view>
 
 #include "engine/platform/memory.h"
@@ -73,19 +75,23 @@ FrameDrawer::~FrameDrawer() {
 
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
     ScheduleWarmUp(frame);
-    // A world drawn for the first time would use most of what the thread compiles. A screen of
+    // A world drawn for the first time would use most of what the threads compile. A screen of
     // flat pictures, as in the menus, compiles the little it needs here rather than wait.
     const bool showsWorld = ShowsWorld(frame);
-    if (_warmUpThread && !_warmUpThread->IsTaken() && (_warmUpThread->IsDone() || showsWorld)) {
-        _programs.Adopt(_warmUpThread->TakePrograms());
-        // The driver keeps a little of what it compiles with the context that draws, so this one
-        // draws the same once more. That costs a fifth of compiling, or all of what the thread
-        // could not do.
-        QueueWarmUpFrames(_warmUpThread->Families(), _warmUpThread->ScreenWidth(),
-                          _warmUpThread->ScreenHeight());
+    bool hasAdopted = false;
+    for (const std::unique_ptr<WarmUpThread>& thread : _warmUpThreads) {
+        if (!thread->IsTaken() && (thread->IsDone() || showsWorld)) {
+            hasAdopted = true;
+            _programs.Adopt(thread->TakePrograms());
+            // The driver keeps a little of what it compiles with the context that draws, so
+            // this one draws the same once more. That costs a fifth of compiling, or all of what
+            // the thread could not do.
+            QueueWarmUpFrames(thread->Families(), thread->ScreenWidth(), thread->ScreenHeight());
+        }
     }
-    // One at a time behind flat pictures, which then stay responsive; all before a world.
-    while (!_warmUpFrames.empty()) {
+    // One at a time behind flat pictures, which then stay responsive, from the next frame on:
+    // this one may be the first of a new screen. All before a world.
+    while (!_warmUpFrames.empty() && (showsWorld || !hasAdopted)) {
         DrawPicture(_warmUpFrames.front(), framebuffer);
         _warmUpFrames.pop_front();
         if (!showsWorld) {
@@ -106,23 +112,35 @@ void FrameDrawer::ScheduleWarmUp(const Frame& frame) {
     if (frame.warmUp.empty()) {
         return;
     }
-    // The overlay is compiled here, in the frames of a loading screen, so that the first menu
-    // has all it needs at once.
-    std::vector<ShaderFamily> here;
-    std::vector<ShaderFamily> aside;
-    for (const ShaderFamily family : frame.warmUp) {
-        (family == ShaderFamily::Overlay ? here : aside).push_back(family);
+    if (_hasTriedWarmUpThreads) {
+        // A program may not leave a context once it has drawn there.
+        QueueWarmUpFrames(frame.warmUp, frame.width, frame.height);
+        return;
     }
-    if (!_hasTriedWarmUpThread && !aside.empty()) {
-        // Once only: a program may not leave a context once it has drawn there.
-        _hasTriedWarmUpThread = true;
-        _warmUpThread = WarmUpThread::TryStart(_quality, aside, frame.width, frame.height);
-        if (_warmUpThread) {
-            QueueWarmUpFrames(here, frame.width, frame.height);
-            return;
+    _hasTriedWarmUpThreads = true;
+    // The overlay is compiled here, in the frames of a loading screen, so that the first menu
+    // has all it needs at once. The meshes, which take longest, have a thread of their own, and
+    // the rest another; whatever finds no thread is compiled here too.
+    enum Group { Here, Meshes, Rest };
+    std::array<std::vector<ShaderFamily>, 3> groups;
+    for (const ShaderFamily family : frame.warmUp) {
+        groups[family == ShaderFamily::Overlay  ? Here
+               : family == ShaderFamily::Meshes ? Meshes
+                                                : Rest]
+            .push_back(family);
+    }
+    for (std::vector<ShaderFamily>& aside : {std::ref(groups[Meshes]), std::ref(groups[Rest])}) {
+        if (aside.empty()) {
+            continue;
+        }
+        if (auto thread = WarmUpThread::TryStart(_quality, aside, frame.width, frame.height)) {
+            _warmUpThreads.push_back(std::move(thread));
+            aside.clear();
         }
     }
-    QueueWarmUpFrames(frame.warmUp, frame.width, frame.height);
+    for (const std::vector<ShaderFamily>& group : groups) {
+        QueueWarmUpFrames(group, frame.width, frame.height);
+    }
 }
 
 void FrameDrawer::QueueWarmUpFrames(std::span<const ShaderFamily> families, int screenWidth,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/frame.h"
 #include "engine/render/gl/post_pass.h"
@@ -16,8 +17,8 @@ namespace Engine::Gl {
 
 /// Turns frames into pixels. One context must be current for all of its life.
 ///
-/// Shaders that a frame asks to have warmed up are compiled on a thread of their own, where the
-/// driver can share this context with a second, and are then drawn once more here; else they are
+/// Shaders that a frame asks to have warmed up are compiled on threads of their own, where the
+/// driver can share this context with others, and are then drawn once more here; else they are
 /// compiled here. Either is done a few pixels at a time before each of the next frames, but all at
 /// once before the first frame with a world in it.
 class FrameDrawer {
@@ -43,9 +44,9 @@ private:
     void DrawWorld(const Frame& frame, GLuint framebuffer);
     void DrawOverlay(const Frame& frame);
 
-    /// First, so that the context in which it compiled outlives the programs.
-    std::unique_ptr<WarmUpThread> _warmUpThread;
-    bool _hasTriedWarmUpThread = false;
+    /// First, so that the contexts in which they compiled outlive the programs.
+    std::vector<std::unique_ptr<WarmUpThread>> _warmUpThreads;
+    bool _hasTriedWarmUpThreads = false;
     std::deque<Frame> _warmUpFrames;  ///< To be drawn before the next frames.
     Quality _quality;
     bool _smooth;

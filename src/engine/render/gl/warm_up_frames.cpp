@@ -32,7 +32,7 @@ PosedMesh Triangle(MeshKind kind) {
     return {.mesh = std::make_shared<Mesh>(std::move(data)), .skinned = kind == MeshKind::Skinned};
 }
 
-/// One kind to a frame, so that each frame costs little to draw.
+/// One kind, opaque or blended, to a frame, so that each frame costs little to draw.
 std::vector<Frame> MeshFrames(const Asset<Texture>& picture) {
     std::vector<Frame> frames;
     for (const MeshKind kind : {MeshKind::Rigid, MeshKind::Skinned, MeshKind::Baked}) {
@@ -40,9 +40,9 @@ std::vector<Frame> MeshFrames(const Asset<Texture>& picture) {
             .posed = Triangle(kind),
             .look = {.texture = picture},
             .lightMap = kind == MeshKind::Baked ? std::make_shared<Texture>(2, 3) : nullptr};
-        Frame& frame = frames.emplace_back(EmptyFrame());
-        frame.opaque.push_back(draw);
-        frame.blended.push_back(draw);
+        for (std::vector<MeshDraw> Frame::* draws : {&Frame::opaque, &Frame::blended}) {
+            (frames.emplace_back(EmptyFrame()).*draws).push_back(draw);
+        }
     }
     return frames;
 }

@@ -102,6 +102,8 @@ WarmUpThread::~WarmUpThread() {
 ProgramCache::Programs WarmUpThread::TakePrograms() {
     if (_thread.joinable()) {
         _thread.join();
+        // Compiling took room in the thread's share of the heap, which would otherwise be kept.
+        Memory::ReleaseFreedMemory();
     }
     _isTaken = true;
     return std::exchange(_programs, ProgramCache::Programs{});
@@ -134,8 +136,6 @@ void WarmUpThread::Run(Quality quality) {
     drawer.reset();
     eglMakeCurrent(_context->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglReleaseThread();
-    // Compiling took room in this thread's share of the heap, which would otherwise be kept.
-    Memory::ReleaseFreedMemory();
     _isDone = true;
 }
 
