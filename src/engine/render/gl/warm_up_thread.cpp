@@ -110,7 +110,11 @@ ProgramCache::Programs WarmUpThread::TakePrograms() {
 }
 
 void WarmUpThread::Run(Quality quality) {
-    eglMakeCurrent(_context->display, _context->surface, _context->surface, _context->context);
+    if (!eglMakeCurrent(_context->display, _context->surface, _context->surface,
+                        _context->context)) {
+        _isDone = true;  // All is then compiled where the programs are taken.
+        return;
+    }
     std::optional<FrameDrawer> drawer;
     std::optional<RenderTarget> target;
     try {
