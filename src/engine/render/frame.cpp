@@ -10,6 +10,7 @@ void Frame::Reset(int newWidth, int newHeight) {
     fogRange = Vec2::Zero;
     sky.reset();
     joints.clear();
+    chosenIndices.clear();
     opaque.clear();
     blended.clear();
     flats.Clear();
@@ -24,7 +25,8 @@ std::size_t Frame::TriangleCount() const {
     std::size_t indices = 0;
     for (const auto* draws : {&opaque, &blended}) {
         for (const MeshDraw& draw : *draws) {
-            indices += draw.posed.mesh->Data().parts[draw.part].indexCount;
+            indices += draw.chosenCount > 0 ? draw.chosenCount
+                                            : draw.posed.mesh->Data().parts[draw.part].indexCount;
         }
     }
     return indices / 3;

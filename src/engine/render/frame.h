@@ -43,9 +43,14 @@ struct MeshDraw {
     LightCube light{};                        ///< Factors; for what is not baked.
     std::shared_ptr<const Texture> lightMap;  ///< For what is.
     float depth = 0.0f;
+    float faceArea = 0.0f;  ///< For a baked chunk: see `BakedGeometry::Chunk`.
     bool foreground = false;
     /// For a blended mesh, how many indices of `Frame::flats` are drawn before it.
     std::uint32_t flatsBehind = 0;
+    /// Unless zero, the draw takes that many of `Frame::chosenIndices`, from `firstChosen` on, in
+    /// place of its part: the triangles of a baked chunk that may be seen.
+    std::uint32_t chosenCount = 0;
+    std::uint32_t firstChosen = 0;
 };
 
 struct OutlineDraw {
@@ -79,7 +84,9 @@ struct Frame {
     std::optional<SkyDraw> sky;
 
     std::vector<Mat4> joints;
-    std::vector<MeshDraw> opaque;   ///< Nearest first.
+    std::vector<std::uint32_t> chosenIndices;  ///< See `MeshDraw::chosenCount`.
+    /// What moves, nearest first, and then the level, the smallest faces first.
+    std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> blended;  ///< Furthest first.
     DrawList flats;                 ///< Furthest first.
     std::vector<OutlineDraw> outlines;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/canvas/screen.h"
@@ -182,15 +183,62 @@ private:
         }
     }
 
+    /// The chunks of one material that are in sight make one draw, nearest first.
     void AddBakedChunks() {
         for (const BakedGeometry* level : _levels) {
-            for (const BakedGeometry::Chunk& chunk : level->Chunks()) {
-                if (IsInSight(chunk.mesh->LocalBounds())) {
-                    Add({.posed = {chunk.mesh},
-                         .look = LookOf(*chunk.material, {}, Color::Black),
-                         .lightMap = level->LightPicture()},
-                        chunk.mesh->LocalBounds());
+            const std::span<const BakedGeometry::Chunk> chunks = level->Chunks();
+            for (auto group = chunks.begin(); group != chunks.end();) {
+                const auto end = std::find_if(group, chunks.end(), [&](const auto& chunk) {
+                    return chunk.mesh != group->mesh;
+                });
+                _sighted.clear();
+                for (auto chunk = group; chunk != end; ++chunk) {
+                    if (IsInSight(chunk->bounds)) {
+                        const Vec3 nearest = chunk->bounds.ClosestPoint(_view.Eye());
+                        _sighted.emplace_back(Distance(nearest, _view.Eye()), &*chunk);
+                    }
                 }
+                std::ranges::sort(_sighted);
+                AddBakedDraw(*level);
+                group = end;
+            }
+        }
+    }
+
+    void AddBakedDraw(const BakedGeometry& level) {
+        if (_sighted.empty()) {
+            return;
+        }
+        const BakedGeometry::Chunk& any = *_sighted.front().second;
+        const auto first = std::uint32_t(_frame.chosenIndices.size());
+        Bounds bounds = any.bounds;
+        for (const auto& [distance, chunk] : _sighted) {
+            ChooseFacesOf(*chunk);
+            bounds.Include(chunk->bounds);
+        }
+        if (const auto count = std::uint32_t(_frame.chosenIndices.size()) - first) {
+            Add({.posed = {any.mesh},
+                 .look = LookOf(*any.material, {}, Color::Black),
+                 .lightMap = level.LightPicture(),
+                 .faceArea = any.faceArea,
+                 .chosenCount = count,
+                 .firstChosen = first},
+                bounds);
+        }
+    }
+
+    /// Drops the faces that are turned away or out of view: nearly half of a chunk, which the
+    /// driver would otherwise transform and set up only to throw away.
+    void ChooseFacesOf(const BakedGeometry::Chunk& chunk) {
+        constexpr float Slack = 0.001f;  // Metres behind a plane at which a face is still kept.
+        const std::vector<std::uint32_t>& indices = chunk.mesh->Data().indices;
+        const bool twoSided = chunk.material->doubleSided;
+        for (const BakedGeometry::Face& face : chunk.faces) {
+            if ((twoSided || Dot(face.normal, _view.Eye()) > face.distance - Slack) &&
+                _viewToFog.Sees(face.bounds)) {
+                const auto first = indices.begin() + face.firstIndex;
+                _frame.chosenIndices.insert(_frame.chosenIndices.end(), first,
+                                            first + face.indexCount);
             }
         }
     }
@@ -222,7 +270,12 @@ private:
     }
 
     void SortMeshes() {
-        std::ranges::sort(_frame.opaque, std::less{}, &MeshDraw::depth);
+        // Each hides more of what follows than the other way round, so that fewer pixels are
+        // shaded twice.
+        std::ranges::stable_sort(_frame.opaque, std::less{}, [](const MeshDraw& draw) {
+            const bool isLevel = draw.chosenCount > 0;
+            return std::pair(isLevel, isLevel ? draw.faceArea : draw.depth);
+        });
         std::ranges::sort(_frame.blended, [](const MeshDraw& a, const MeshDraw& b) {
             return std::tie(b.depth, a.part) < std::tie(a.depth, b.part);
         });
@@ -303,6 +356,7 @@ private:
     View _viewToFog;  ///< The same, but ending where the fog has closed.
     std::vector<BakedGeometry*> _levels;
     std::vector<Lamp> _liveLamps;
+    std::vector<std::pair<float, const BakedGeometry::Chunk*>> _sighted;  ///< With distances.
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/static_geometry.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/frame_collector.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/picture_test.h"
@@ -97,6 +99,31 @@ TEST_F(StaticGeometryTest, WallsHideWhatIsBehindThemUntilTheyTurnSeeThrough) {
     EXPECT_GT(PixelAt(80, 45).g, PixelAt(80, 45).r + 100);
 }
 
+TEST_F(StaticGeometryTest, OnlyTheFacesTurnedToTheEyeAndInViewAreDrawn) {
+    const Vec3 eye{-4, 1.5f, 0};
+    Look(eye, {0, 1.5f, 2});
+    Frame frame;
+    CollectFrame(frame);
+    std::size_t whole = 0;
+    std::size_t chosen = 0;
+    for (const MeshDraw& draw : frame.opaque) {
+        ASSERT_TRUE(draw.lightMap);
+        const MeshData& data = draw.posed.mesh->Data();
+        whole += data.indices.size();
+        chosen += draw.chosenCount;
+        for (std::uint32_t index = draw.firstChosen; index < draw.firstChosen + draw.chosenCount;
+             index += 3) {
+            const Vec3 a = data.vertices[frame.chosenIndices[index]].position;
+            const Vec3 b = data.vertices[frame.chosenIndices[index + 1]].position;
+            const Vec3 c = data.vertices[frame.chosenIndices[index + 2]].position;
+            EXPECT_GT(Dot(Cross(b - a, c - a), eye - a), 0.0f) << "at index " << index;
+        }
+    }
+    EXPECT_GT(chosen, 0u);
+    EXPECT_LT(chosen, whole) << "the far sides are left out";
+    EXPECT_GT(PixelOn({-0.125f, 1.5f, 2}).r, Ambient) << "the near side of the wall is drawn";
+}
+
 TEST_F(StaticGeometryTest, PropsAreMergedUnlessMovableAndAllGoesWithTheLevel) {
     for (int i = 0; i < 12; ++i) {
         Spawn(R"({"template": "models/props/common/crate.glb", "scale": 0.3})",
@@ -108,7 +135,7 @@ TEST_F(StaticGeometryTest, PropsAreMergedUnlessMovableAndAllGoesWithTheLevel) {
     movable.AddComponent<Movable>();
     Look({-3, 1.5f, -2}, {-3, 0, 3});
     const std::size_t triangles = Display().TriangleCount();
-    EXPECT_GT(triangles, 1000u);
+    EXPECT_GT(triangles, 600u);  // The sides of the crates that face the camera.
     EXPECT_LT(Display().MeshDrawCount(), 12u);
 
     movable.SetActive(false);

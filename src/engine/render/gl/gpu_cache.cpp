@@ -182,7 +182,7 @@ GpuCache::GpuCache(bool blendMipLevels) {
     Configure(_samplers[std::size_t(Sampling::Exact)], GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
-void GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline) {
+GpuCache::MeshCopy& GpuCache::BindCopyOf(const std::shared_ptr<const Mesh>& mesh) {
     MeshCopy& copy = _meshes[mesh.get()];
     // An expired source also means a new mesh at the address of a dead one.
     if (copy.source.expired()) {
@@ -190,8 +190,26 @@ void GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline) {
         glBindVertexArray(copy.layout);
         UploadVertices(mesh->Data(), copy.vertices, copy.extras);
         Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Data().indices);
+        copy.boundIndices = copy.indices;
     }
     glBindVertexArray(copy.layout);
+    return copy;
+}
+
+void GpuCache::TakeIndicesFrom(MeshCopy& copy, GLuint indices) {
+    if (copy.boundIndices != indices) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);  // Kept by the bound vertex array.
+        copy.boundIndices = indices;
+    }
+}
+
+void GpuCache::BindWithIndices(const std::shared_ptr<const Mesh>& mesh, GLuint indices) {
+    TakeIndicesFrom(BindCopyOf(mesh), indices);
+}
+
+void GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline) {
+    MeshCopy& copy = BindCopyOf(mesh);
+    TakeIndicesFrom(copy, copy.indices);
     if (forOutline && !copy.smoothNormals) {
         Upload(GL_ARRAY_BUFFER, copy.smoothNormals.emplace(), SmoothNormals(mesh->Data().vertices));
         SetAttribute(SmoothNormalSlot, 3, GL_FLOAT, sizeof(Vec3), 0);

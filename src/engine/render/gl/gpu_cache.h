@@ -26,6 +26,8 @@ public:
 
     /// `forOutline` adds normals that are shared across hard edges, so that a hull has no cracks.
     void Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline = false);
+    /// As `Bind`, but draws take their indices from that buffer in place of the mesh's own.
+    void BindWithIndices(const std::shared_ptr<const Mesh>& mesh, GLuint indices);
     void Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling);
     void Bind(TextureUnit unit, GLuint texture, Sampling sampling);
 
@@ -40,7 +42,8 @@ private:
         VertexArray layout;
         Buffer vertices;
         Buffer indices;
-        Buffer extras;  ///< Skin weights or baked light.
+        GLuint boundIndices = 0;  ///< The buffer that draws take their indices from.
+        Buffer extras;            ///< Skin weights or baked light.
         std::optional<Buffer> smoothNormals;
     };
 
@@ -51,6 +54,8 @@ private:
         bool hasMipLevels = false;
     };
 
+    MeshCopy& BindCopyOf(const std::shared_ptr<const Mesh>& mesh);
+    static void TakeIndicesFrom(MeshCopy& copy, GLuint indices);
     bool Holds(const Texture& texture) const;
     /// `levels` holds the texels of the full size first, and then those of the smaller levels, if
     /// any; empty texels stand for a damaged picture.

@@ -33,6 +33,10 @@ void WorldPass::Draw(const Frame& frame) {
     const float fogLength = frame.fogRange.y - frame.fogRange.x;
     _uniforms = {frame.view->ViewProjection(), frame.view->Eye(), frame.background,
                  fogLength > 0.0f ? Vec2(frame.fogRange.x, 1.0f / fogLength) : Vec2::Zero};
+    // All at once, ahead of the draws that read them.
+    glBindBuffer(GL_ARRAY_BUFFER, _chosenIndices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.chosenIndices.size() * sizeof(std::uint32_t)),
+                 frame.chosenIndices.data(), GL_STREAM_DRAW);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -89,9 +93,14 @@ void WorldPass::DrawMesh(const Frame& frame, const MeshDraw& draw) {
     UseDepthOf(draw.foreground);
     Enable(GL_CULL_FACE, !look.doubleSided);
     glFrontFace(Determinant(draw.posed.toWorld) < 0.0f ? GL_CCW : GL_CW);
-    _cache.Bind(draw.posed.mesh);
-    const MeshPart& part = draw.posed.mesh->Data().parts[draw.part];
-    DrawIndices(part.firstIndex, part.indexCount);
+    if (draw.chosenCount > 0) {
+        _cache.BindWithIndices(draw.posed.mesh, _chosenIndices);
+        DrawIndices(draw.firstChosen, draw.chosenCount);
+    } else {
+        _cache.Bind(draw.posed.mesh);
+        const MeshPart& part = draw.posed.mesh->Data().parts[draw.part];
+        DrawIndices(part.firstIndex, part.indexCount);
+    }
 }
 
 void WorldPass::DrawSky(const SkyDraw& sky, const View& view) {

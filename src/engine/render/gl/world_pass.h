@@ -23,6 +23,7 @@ private:
     GpuCache& _cache;
     FlatPass _flats;
     VertexArray _noVertices;
+    Buffer _chosenIndices;  ///< The frame's `chosenIndices`.
     PassUniforms _uniforms;
 };
 

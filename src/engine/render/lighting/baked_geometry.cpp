@@ -129,7 +129,14 @@ public:
         for (const Facet& facet : surface.facets) {
             const Facet* chart = _lightMap.Covers(facet) ? &facet : nullptr;
             for (const auto& triangle : facet.triangles) {
-                MeshData& chunk = _chunks[KeyOf(surface, triangle, material)];
+                Building& building = _chunks[KeyOf(surface, triangle, material)];
+                MeshData& chunk = building.data;
+                if (building.runs.empty() || building.runs.back().facet != &facet) {
+                    building.runs.push_back({&facet, std::uint32_t(chunk.indices.size()), 0,
+                                             Bounds::At(surface.vertices[triangle[0]].position)});
+                }
+                Run& run = building.runs.back();
+                run.count += 3;
                 for (const std::uint32_t index : triangle) {
                     Copy& copy = copies[index];
                     if (copy.chunk != &chunk || copy.chart != chart) {
@@ -142,16 +149,55 @@ public:
                                   : BakedLight{_lightMap.WhiteUv(), vertexLight[index]});
                     }
                     chunk.indices.push_back(copy.index);
+                    run.bounds.Include(surface.vertices[index].position);
                 }
             }
         }
     }
 
+    /// The chunks of a material share one mesh, so that all of them in sight are drawn at once.
     std::vector<BakedGeometry::Chunk> Finish() {
+        std::vector<MeshData> meshes(_materials.size());
         std::vector<BakedGeometry::Chunk> chunks;
-        for (auto& [key, data] : _chunks) {
-            chunks.push_back(
-                {std::make_shared<Mesh>(std::move(data)), _materials[std::get<0>(key)]});
+        std::vector<std::size_t> materialOfChunk;
+        for (auto& [key, building] : _chunks) {
+            const std::size_t material = std::get<0>(key);
+            MeshData& mesh = meshes[material];
+            BakedGeometry::Chunk& chunk = chunks.emplace_back();
+            chunk.material = _materials[material];
+            chunk.faces = SmallFacetsFirst(building);
+            chunk.bounds = chunk.faces.front().bounds;
+            for (BakedGeometry::Face& face : chunk.faces) {
+                face.firstIndex += std::uint32_t(mesh.indices.size());
+                chunk.bounds.Include(face.bounds);
+            }
+            const auto firstVertex = std::uint32_t(mesh.vertices.size());
+            for (const std::uint32_t index : building.data.indices) {
+                mesh.indices.push_back(firstVertex + index);
+            }
+            mesh.vertices.insert(mesh.vertices.end(), building.data.vertices.begin(),
+                                 building.data.vertices.end());
+            mesh.light.insert(mesh.light.end(), building.data.light.begin(),
+                              building.data.light.end());
+            building = {};
+            materialOfChunk.push_back(material);
+        }
+        std::vector<std::shared_ptr<const Mesh>> shared(meshes.size());
+        std::vector<std::pair<float, int>> areas(meshes.size());  // Sum and count of faces.
+        for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+            std::shared_ptr<const Mesh>& mesh = shared[materialOfChunk[chunk]];
+            if (!mesh) {
+                mesh = std::make_shared<Mesh>(std::move(meshes[materialOfChunk[chunk]]));
+            }
+            chunks[chunk].mesh = mesh;
+            for (const BakedGeometry::Face& face : chunks[chunk].faces) {
+                areas[materialOfChunk[chunk]].first += face.area;
+                ++areas[materialOfChunk[chunk]].second;
+            }
+        }
+        for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+            const auto [sum, count] = areas[materialOfChunk[chunk]];
+            chunks[chunk].faceArea = sum / float(count);
         }
         return chunks;
     }
@@ -159,6 +205,38 @@ public:
 private:
     /// Material, square along x and z, and whether it shows above the walls.
     using Key = std::tuple<std::size_t, int, int, bool>;
+
+    /// The triangles that one facet gave a chunk, one after another among its indices.
+    struct Run {
+        const Facet* facet = nullptr;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        Bounds bounds;
+    };
+
+    struct Building {
+        MeshData data;
+        std::vector<Run> runs;
+    };
+
+    /// Panels, frames and posters are drawn before the walls they lie on, which then leave the
+    /// pixels under them alone: the rasteriser shades those once instead of two or three times.
+    /// Facets of the same size keep their order.
+    static std::vector<BakedGeometry::Face> SmallFacetsFirst(Building& building) {
+        std::ranges::stable_sort(building.runs, std::less{},
+                                 [](const Run& run) { return run.facet->area; });
+        const std::vector<std::uint32_t> indices = std::exchange(building.data.indices, {});
+        building.data.indices.reserve(indices.size());
+        std::vector<BakedGeometry::Face> faces;
+        faces.reserve(building.runs.size());
+        for (const Run& run : building.runs) {
+            faces.push_back({run.facet->normal, run.facet->distance, run.facet->area, run.bounds,
+                             std::uint32_t(building.data.indices.size()), run.count});
+            const auto first = indices.begin() + run.first;
+            building.data.indices.insert(building.data.indices.end(), first, first + run.count);
+        }
+        return faces;
+    }
 
     /// Where a vertex of the surface went last.
     struct Copy {
@@ -199,7 +277,7 @@ private:
     float _wallHeight;
     std::map<std::pair<bool, bool>, std::shared_ptr<Material>> _whites;
     std::vector<std::shared_ptr<Material>> _materials;
-    std::map<Key, MeshData> _chunks;
+    std::map<Key, Building> _chunks;
 };
 
 }  // namespace

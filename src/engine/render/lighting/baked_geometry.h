@@ -11,17 +11,37 @@
 
 namespace Engine {
 
-/// A level's static surfaces, lit once and merged into a few meshes for each square of the floor.
+/// A level's static surfaces, lit once and merged into one mesh for each material, which is cut
+/// into chunks by squares of the floor.
 class BakedGeometry {
 public:
+    /// The triangles of one chunk that lie in one plane, a run of its indices. They are all out
+    /// of sight when the eye is behind the plane or the bounds are out of view.
+    struct Face {
+        Vec3 normal;            ///< To the front.
+        float distance = 0.0f;  ///< Of the plane from the origin, along the normal.
+        float area = 0.0f;      ///< Of the whole facet, in square metres.
+        Bounds bounds;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    /// What one material has in one square of the floor, above the walls or below.
     struct Chunk {
-        std::shared_ptr<const Mesh> mesh;  ///< In world space.
+        /// In world space, and shared by all the chunks of the material.
+        std::shared_ptr<const Mesh> mesh;
         std::shared_ptr<const Material> material;
+        Bounds bounds;
+        std::vector<Face> faces;  ///< One after another among the mesh's indices, as drawn.
+        /// The mean area of the material's faces, in square metres. What is made of small faces,
+        /// fittings and furniture, mostly stands in front of what is made of large ones.
+        float faceArea = 0.0f;
     };
 
     BakedGeometry(std::span<const StaticSurface> surfaces, std::vector<Lamp> lamps,
                   const AmbientLight& ambient, float wallHeight);
 
+    /// Those that share a mesh come one after another.
     std::span<const Chunk> Chunks() const { return _chunks; }
     const std::shared_ptr<const Texture>& LightPicture() const { return _lightPicture; }
     const LightField& Light() const { return _light; }
