@@ -62,8 +62,8 @@ bool ShowsWorld(const Frame& frame) {
 
 FrameDrawer::FrameDrawer(Quality quality)
     : _quality(quality),
-      _smooth(quality == Quality::Automatic ? !IsSoftwareRasteriser()
-                                            : quality == Quality::Smooth) {
+      _smooth(quality == Quality::Automatic ? !IsSoftwareRasteriser() : quality == Quality::Smooth),
+      _inParts(IsSoftwareRasteriser()) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     Memory::KeepFreedMemory();
@@ -169,6 +169,9 @@ void FrameDrawer::DrawPicture(const Frame& frame, GLuint framebuffer) {
         DrawWorld(frame, framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         _post.DrawVignette(frame.effects.vignette);
+    }
+    if (_inParts && frame.view) {
+        glFlush();  // The rasteriser draws the world while the overlay is submitted.
     }
     DrawOverlay(frame);
     if (!frame.picturesToPrepare.empty()) {

@@ -50,9 +50,10 @@ private:
     std::deque<Frame> _warmUpFrames;  ///< To be drawn before the next frames.
     Quality _quality;
     bool _smooth;
+    bool _inParts;  ///< See `WorldPass`.
     ProgramCache _programs;
     GpuCache _cache{_smooth};
-    WorldPass _world{_programs, _cache};
+    WorldPass _world{_programs, _cache, _inParts};
     PostPass _post{_programs, _cache};
     FlatPass _overlay{_programs, _cache};
     std::optional<RenderTarget> _multisampled;

@@ -3,6 +3,10 @@
 namespace Engine::Gl {
 namespace {
 
+/// Enough draws that handing them over costs little beside the drawing, and few enough that the
+/// rasteriser starts early.
+constexpr int DrawsInPart = 32;
+
 /// The share of the depth buffer that is kept for the foreground, in front of all the world.
 constexpr float ForegroundDepth = 0.05f;
 
@@ -26,13 +30,14 @@ void SendPose(const Program& program, const Frame& frame, const PosedMesh& posed
 
 }  // namespace
 
-WorldPass::WorldPass(ProgramCache& programs, GpuCache& cache)
-    : _programs(programs), _cache(cache), _flats(programs, cache) {}
+WorldPass::WorldPass(ProgramCache& programs, GpuCache& cache, bool inParts)
+    : _programs(programs), _cache(cache), _flats(programs, cache), _inParts(inParts) {}
 
 void WorldPass::Draw(const Frame& frame) {
     const float fogLength = frame.fogRange.y - frame.fogRange.x;
     _uniforms = {frame.view->ViewProjection(), frame.view->Eye(), frame.background,
                  fogLength > 0.0f ? Vec2(frame.fogRange.x, 1.0f / fogLength) : Vec2::Zero};
+    _drawsInPart = 0;
     // All at once, ahead of the draws that read them.
     glBindBuffer(GL_ARRAY_BUFFER, _chosenIndices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.chosenIndices.size() * sizeof(std::uint32_t)),
@@ -100,6 +105,10 @@ void WorldPass::DrawMesh(const Frame& frame, const MeshDraw& draw) {
         _cache.Bind(draw.posed.mesh);
         const MeshPart& part = draw.posed.mesh->Data().parts[draw.part];
         DrawIndices(part.firstIndex, part.indexCount);
+    }
+    if (_inParts && ++_drawsInPart == DrawsInPart) {
+        glFlush();
+        _drawsInPart = 0;
     }
 }
 

@@ -8,7 +8,10 @@ namespace Engine::Gl {
 /// Draws a frame's 3-D part into the bound framebuffer: solids, sky, blended things, outlines.
 class WorldPass {
 public:
-    WorldPass(ProgramCache& programs, GpuCache& cache);
+    /// `inParts` hands the driver every few meshes over at once, for a software rasteriser: it
+    /// begins to draw only when flushed, and its threads then draw one part while this one goes
+    /// on with the next. A tiling graphics card would store and reload its tiles for each part.
+    WorldPass(ProgramCache& programs, GpuCache& cache, bool inParts);
 
     /// The frame must have a view.
     void Draw(const Frame& frame);
@@ -24,6 +27,8 @@ private:
     FlatPass _flats;
     VertexArray _noVertices;
     Buffer _chosenIndices;  ///< The frame's `chosenIndices`.
+    bool _inParts;
+    int _drawsInPart = 0;
     PassUniforms _uniforms;
 };
 
