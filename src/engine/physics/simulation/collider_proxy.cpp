@@ -28,10 +28,12 @@ ColliderProxy::ColliderProxy(Collider& collider)
 ColliderProxy::~ColliderProxy() {
     _collider.GetTransform().RemoveWatcher(*this);
     _world.Forget(*this);
-    if (_object->getBroadphaseHandle()) {
+    if (const btBroadphaseProxy* entry = _object->getBroadphaseHandle()) {
+        const Vec3 min = FromBullet(entry->m_aabbMin);
+        const Vec3 max = FromBullet(entry->m_aabbMax);
         _world.Dynamics().removeCollisionObject(_object.get());
         if (!_carrier && !_collider.IsTrigger()) {
-            _world.WakeBodies();  // They may have been lying on it.
+            _world.WakeBodiesNear(min, max);  // They may have been lying on it.
         }
     }
 }
