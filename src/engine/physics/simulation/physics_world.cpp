@@ -132,6 +132,7 @@ void PhysicsWorld::Step(Phase phase) {
 void PhysicsWorld::Forget(ColliderProxy& proxy) {
     std::erase(_staleColliders, &proxy);
     _triggers.SetVisitor(proxy, false);
+    _triggers.SetTrigger(proxy, false);
 }
 
 void PhysicsWorld::RefreshColliders() {
