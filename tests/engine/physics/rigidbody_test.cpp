@@ -41,6 +41,18 @@ TEST_F(RigidbodyTest, FallsOnceItIsSetFreeThroughTriggersOntoTheFloor) {
     EXPECT_THAT(pinned.GetTransform().Position(), IsNear(Vec3{4, 0.1f, 0}, 0.02f));
 }
 
+TEST_F(RigidbodyTest, ASleepingBodyFallsWhenTheSceneryUnderItGoes) {
+    BoxCollider& shelf = AddBox({0, 1, 0}, {1, 0.2f, 1});
+    AddBox({5, 1, 0}, {1, 0.2f, 1});
+    Rigidbody& dropped = SpawnBall({0, 1.2f, 0});
+    Rigidbody& kept = SpawnBall({5, 1.2f, 0});
+    RunSeconds(3);  // Both fall asleep.
+    shelf.SetEnabled(false);
+    RunSeconds(1);
+    EXPECT_THAT(dropped.GetTransform().Position(), IsNear(Vec3{0, 0.1f, 0}, 0.02f));
+    EXPECT_THAT(kept.GetTransform().Position(), IsNear(Vec3{5, 1.2f, 0}, 0.02f));
+}
+
 TEST_F(RigidbodyTest, ForcesFollowTheirModeAndBlastsFadeWithDistance) {
     Rigidbody& ball = SpawnBall({0, 5, 0}, R"(, "useGravity": false)");
     for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.1f},

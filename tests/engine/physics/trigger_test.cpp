@@ -84,6 +84,22 @@ TEST_F(TriggerTest, SeesAgentsButNotLayersThatPassThroughAndForgetsWhatIsRemoved
     EXPECT_THAT(Step(), IsEmpty());
 }
 
+TEST_F(TriggerTest, AStillVisitorHearsOfEachChangeOfTheTrigger) {
+    SpawnAgent();
+    EXPECT_THAT(Step(), ElementsAre("+Agent"));
+    EXPECT_THAT(Step(), IsEmpty());
+    zone.SetLayer(LayerId::Of("Ragdoll"));  // Which agents pass through.
+    EXPECT_THAT(Step(), ElementsAre("-Agent"));
+    zone.SetLayer(LayerId::Of("Trigger"));
+    EXPECT_THAT(Step(), ElementsAre("+Agent"));
+    zone.GetTransform().SetPosition({0, 0, 9});
+    EXPECT_THAT(Step(), ElementsAre("-Agent"));
+    zone.GetTransform().SetPosition({0, 0, 5.5f});
+    EXPECT_THAT(Step(), ElementsAre("+Agent"));
+    zone.RequireComponent<Collider>().SetTrigger(false);
+    EXPECT_THAT(Step(), ElementsAre("-Agent"));
+}
+
 TEST_F(TriggerTest, APickUpThatSwitchesItselfOffIsTakenOnce) {
     recorder.isPickUp = true;
     SpawnAgent();

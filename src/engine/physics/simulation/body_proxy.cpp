@@ -123,6 +123,12 @@ Vec3 BodyProxy::ClosestPoint(Vec3 point) {
     return FromBullet(frame * ToBullet(closest));
 }
 
+bool BodyProxy::MayReach(Vec3 min, Vec3 max) const {
+    const btBroadphaseProxy* entry = _body->getBroadphaseHandle();
+    return _isStale || !entry ||
+           TestAabbAgainstAabb2(entry->m_aabbMin, entry->m_aabbMax, ToBullet(min), ToBullet(max));
+}
+
 bool BodyProxy::IsAwake() const {
     return _body->isActive();
 }

@@ -51,6 +51,9 @@ public:
     void RequestMove(Vec3 position);
     Vec3 ClosestPoint(Vec3 point);
 
+    /// Whether its bounds in the last step overlapped a box along the axes; also when it has not
+    /// been in a step since it was made or changed.
+    bool MayReach(Vec3 min, Vec3 max) const;
     bool IsAwake() const;
     void Wake();
     void DropJointWith(const BodyProxy& body);

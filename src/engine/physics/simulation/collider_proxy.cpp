@@ -27,11 +27,16 @@ ColliderProxy::ColliderProxy(Collider& collider)
 
 ColliderProxy::~ColliderProxy() {
     _collider.GetTransform().RemoveWatcher(*this);
+    if (Vec3 min, max; _isListedTrigger && GetBounds(min, max)) {
+        _world.Triggers().Changed(min, max);
+    }
     _world.Forget(*this);
-    if (_object->getBroadphaseHandle()) {
+    if (const btBroadphaseProxy* entry = _object->getBroadphaseHandle()) {
+        const Vec3 min = FromBullet(entry->m_aabbMin);
+        const Vec3 max = FromBullet(entry->m_aabbMax);
         _world.Dynamics().removeCollisionObject(_object.get());
         if (!_carrier && !_collider.IsTrigger()) {
-            _world.WakeBodies();  // They may have been lying on it.
+            _world.WakeBodiesNear(min, max);  // They may have been lying on it.
         }
     }
 }
@@ -47,12 +52,36 @@ void ColliderProxy::MarkStale() {
     }
 }
 
+bool ColliderProxy::GetBounds(Vec3& min, Vec3& max) const {
+    const btBroadphaseProxy* entry = _object->getBroadphaseHandle();
+    if (entry) {
+        min = FromBullet(entry->m_aabbMin);
+        max = FromBullet(entry->m_aabbMax);
+    }
+    return entry != nullptr;
+}
+
 void ColliderProxy::Refresh() {
     _isStale = false;
+    ++_refreshes;
     if (!_carrier || _parent != _collider.GetTransform().Parent()) {
         FindCarrier();
     }
+    // Visitors near a trigger that moves, comes or goes must look again.
+    const bool isTrigger = _collider.IsTrigger();
+    if (Vec3 min, max; _isListedTrigger && GetBounds(min, max)) {
+        _world.Triggers().Changed(min, max);
+    }
+    if (std::exchange(_isListedTrigger, isTrigger) != isTrigger) {
+        _world.Triggers().SetTrigger(*this, isTrigger);
+    }
+    RefreshObject();
+    if (Vec3 min, max; isTrigger && GetBounds(min, max)) {
+        _world.Triggers().Changed(min, max);
+    }
+}
 
+void ColliderProxy::RefreshObject() {
     btDynamicsWorld& dynamics = _world.Dynamics();
     const Solid solid = _collider.WorldShape();
     _object->setWorldTransform(ToBullet(solid.center, solid.rotation));

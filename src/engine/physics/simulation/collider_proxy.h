@@ -32,10 +32,15 @@ public:
     void MarkStale();
     /// Catches up with the collider.
     void Refresh();
+    /// Counts the calls of `Refresh`: while it stands still, the proxy is as it was.
+    std::uint32_t Refreshes() const { return _refreshes; }
+    /// Its box along the axes in Bullet's broad phase, margin included; false if it is not in it.
+    bool GetBounds(Vec3& min, Vec3& max) const;
 
 private:
     void OnTransformChanged() override { MarkStale(); }
     void FindCarrier();
+    void RefreshObject();
 
     PhysicsWorld& _world;
     Collider& _collider;
@@ -46,6 +51,8 @@ private:
     Handle<Rigidbody> _body;
     const Transform* _parent = nullptr;  ///< As it was when the carrier was found.
     bool _isStale = false;
+    bool _isListedTrigger = false;  ///< As the trigger tracker knows it.
+    std::uint32_t _refreshes = 0;
 };
 
 }  // namespace Engine

@@ -16,6 +16,9 @@ namespace {
 /// Joints need shorter steps than the game's to stay together under a hard blow.
 constexpr int Substeps = 3;
 constexpr int SolverIterations = 16;
+/// How near a body must come to a collider that goes, in metres, to be woken by it. Bounds already
+/// take in the margin within which Bullet keeps a contact.
+constexpr float WakeReach = 0.1f;
 /// After this many colliders change at once, as when a level loads, the search tree is rebuilt.
 constexpr std::size_t ManyColliders = 100;
 
@@ -42,8 +45,14 @@ public:
 private:
     static void ProcessPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                             const btDispatcherInfo& info) {
-        if (static_cast<LayerDispatcher&>(dispatcher)
-                .Collide(ObjectOf(*pair.m_pProxy0), ObjectOf(*pair.m_pProxy1))) {
+        const btCollisionObject& first = ObjectOf(*pair.m_pProxy0);
+        const btCollisionObject& second = ObjectOf(*pair.m_pProxy1);
+        if (!first.isActive() && !second.isActive()) {
+            // Bullet passes such a pair by as well, and the contacts of one that no longer
+            // collides go as soon as either side wakes, before they could be used.
+            return;
+        }
+        if (static_cast<LayerDispatcher&>(dispatcher).Collide(first, second)) {
             defaultNearCallback(pair, dispatcher, info);
         } else if (pair.m_algorithm) {  // They did collide; its contacts must go.
             pair.m_algorithm->~btCollisionAlgorithm();
@@ -123,6 +132,7 @@ void PhysicsWorld::Step(Phase phase) {
 void PhysicsWorld::Forget(ColliderProxy& proxy) {
     std::erase(_staleColliders, &proxy);
     _triggers.SetVisitor(proxy, false);
+    _triggers.SetTrigger(proxy, false);
 }
 
 void PhysicsWorld::RefreshColliders() {
@@ -167,9 +177,12 @@ void PhysicsWorld::Unjoin(const BodyProxy& body) {
     }
 }
 
-void PhysicsWorld::WakeBodies() {
+void PhysicsWorld::WakeBodiesNear(Vec3 min, Vec3 max) {
+    const Vec3 reach = Vec3::One * WakeReach;
     for (BodyProxy* body : _bodies) {
-        body->Wake();
+        if (body->MayReach(min - reach, max + reach)) {
+            body->Wake();
+        }
     }
 }
 

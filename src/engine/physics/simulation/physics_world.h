@@ -52,7 +52,9 @@ public:
     void Remove(BodyProxy& body);
     /// Drops the joints at either end of a body. They are made anew in the next step.
     void Unjoin(const BodyProxy& body);
-    void WakeBodies();
+    /// Wakes the bodies whose bounds come near a box along the axes, as those that may have been
+    /// lying on scenery that is taken away. The others sleep on.
+    void WakeBodiesNear(Vec3 min, Vec3 max);
 
 private:
     struct Bullet;

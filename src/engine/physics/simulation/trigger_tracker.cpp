@@ -13,6 +13,9 @@ namespace {
 
 using Message = void (ITriggerListener::*)(Collider&);
 
+/// Beyond this many changes of triggers between two searches, every visitor looks afresh.
+constexpr std::size_t ManyChanges = 256;
+
 template <class T>
 bool Contains(const std::vector<T>& list, const T& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -53,8 +56,25 @@ bool TriggerTracker::Pair::operator==(const Pair& other) const {
 void TriggerTracker::SetVisitor(ColliderProxy& proxy, bool isVisitor) {
     if (!isVisitor) {
         std::erase(_visitors, &proxy);
+        _visits.erase(&proxy);
     } else if (!Contains(_visitors, &proxy)) {
         _visitors.push_back(&proxy);
+    }
+}
+
+void TriggerTracker::SetTrigger(ColliderProxy& proxy, bool isTrigger) {
+    if (!isTrigger) {
+        std::erase(_triggers, &proxy);
+    } else if (!Contains(_triggers, &proxy)) {
+        _triggers.push_back(&proxy);
+    }
+}
+
+void TriggerTracker::Changed(Vec3 min, Vec3 max) {
+    if (_changes.size() < ManyChanges) {
+        _changes.emplace_back(min, max);
+    } else {
+        _visits.clear();
     }
 }
 
@@ -80,21 +100,54 @@ void TriggerTracker::Update(PhysicsWorld& world) {
     }
 }
 
-std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs(PhysicsWorld& world) const {
+std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs(PhysicsWorld& world) {
     world.RefreshColliders();
+    DropChangedVisits();
     std::vector<Pair> pairs;
-    for (const ColliderProxy* visitor : _visitors) {
-        const Solid& solid = visitor->GetConvex().GetSolid();
-        const ColliderFilter filter{world.Settings().CollisionMask(visitor->Layer()),
-                                    ColliderFilter::Kinds::Triggers};
-        for (const ColliderProxy* trigger : world.Near(solid.center, solid.Extents(), filter)) {
-            if (trigger->Carrier() != visitor->Carrier() &&
-                visitor->GetConvex().ContactWith(trigger->GetConvex()).depth > 0.0f) {
-                pairs.push_back({trigger->GetCollider(), visitor->GetCollider()});
+    for (ColliderProxy* visitor : _visitors) {
+        Visit& visit = _visits[visitor];
+        if (visit.refreshes != visitor->Refreshes() || !(visit.layer == visitor->Layer())) {
+            visit = {visitor->Refreshes(), visitor->Layer(), {}};
+            const Solid& solid = visitor->GetConvex().GetSolid();
+            const ColliderFilter filter{world.Settings().CollisionMask(visitor->Layer()),
+                                        ColliderFilter::Kinds::Triggers};
+            for (ColliderProxy* trigger : world.Near(solid.center, solid.Extents(), filter)) {
+                if (trigger->Carrier() != visitor->Carrier() &&
+                    visitor->GetConvex().ContactWith(trigger->GetConvex()).depth > 0.0f) {
+                    visit.triggers.push_back(trigger);
+                }
             }
+        }
+        for (const ColliderProxy* trigger : visit.triggers) {
+            pairs.push_back({trigger->GetCollider(), visitor->GetCollider()});
         }
     }
     return pairs;
+}
+
+void TriggerTracker::DropChangedVisits() {
+    // A trigger that has changed its layer may now be seen by other visitors, or no longer.
+    bool layersChanged = _triggerLayers.size() != _triggers.size();
+    _triggerLayers.resize(_triggers.size());
+    for (std::size_t i = 0; i < _triggers.size(); ++i) {
+        layersChanged = layersChanged || !(_triggerLayers[i] == _triggers[i]->Layer());
+        _triggerLayers[i] = _triggers[i]->Layer();
+    }
+    if (layersChanged) {
+        _visits.clear();
+    } else if (!_changes.empty()) {
+        std::erase_if(_visits, [&](const auto& entry) {
+            Vec3 min;
+            Vec3 max;
+            return !entry.first->GetBounds(min, max) ||
+                   std::any_of(_changes.begin(), _changes.end(), [&](const auto& change) {
+                       return min.x <= change.second.x && max.x >= change.first.x &&
+                              min.y <= change.second.y && max.y >= change.first.y &&
+                              min.z <= change.second.z && max.z >= change.first.z;
+                   });
+        });
+    }
+    _changes.clear();
 }
 
 }  // namespace Engine
