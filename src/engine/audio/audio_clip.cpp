@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <memory>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -45,6 +46,42 @@ std::vector<std::int16_t> AudioClip::Decode() const {
                                                  int(samples.size()));
     }
     return samples;
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+AudioClip::Reader::Reader(const AudioClip& clip, int frame)
+    : _channels(clip._channels), _decoder(OpenDecoder(clip._bytes).release(), &stb_vorbis_close) {
+    if (_decoder && frame > 0) {
+        _isPastEnd = frame >= clip._frameCount || !stb_vorbis_seek(_decoder.get(), unsigned(frame));
+    }
+}
+
+AudioClip::Reader::~Reader() = default;
+AudioClip::Reader::Reader(Reader&&) noexcept = default;
+AudioClip::Reader& AudioClip::Reader::operator=(Reader&&) noexcept = default;
+
+int AudioClip::Reader::Read(std::span<std::int16_t> samples) {
+    int frames = 0;
+    const int wanted = int(samples.size()) / _channels;
+    while (_decoder && !_isPastEnd && frames < wanted) {
+        const int read = stb_vorbis_get_samples_short_interleaved(
+            _decoder.get(), _channels,
+            samples.data() + std::size_t(frames) * std::size_t(_channels),
+            (wanted - frames) * _channels);
+        if (read <= 0) {
+            _isPastEnd = true;
+            break;
+        }
+        frames += read;
+    }
+    return frames;
+}
+
+void AudioClip::Reader::Rewind() {
+    _isPastEnd = !_decoder || !stb_vorbis_seek_start(_decoder.get());
 }
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #include "engine/audio/audio_device.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #define AL_ALEXT_PROTOTYPES
@@ -19,21 +21,38 @@ constexpr int VoiceCount = 64;
 constexpr float ReleaseSeconds = 0.06f;
 /// Decoding a longer clip would hold up the frame, so another thread does it.
 constexpr float LongClipSeconds = 0.5f;
-/// A longer one takes megabytes, and stays decoded only until the next of its kind is wanted.
-constexpr float MusicSeconds = 20.0f;
+/// A longer clip is decoded as it plays, a few blocks ahead of the mixer, and never kept whole: a
+/// minute of music takes 10 MB. Most of the short ones are played again and again, so they are.
+constexpr float StreamedSeconds = 2.0f;
+/// Frames in a block of a streamed voice: 0.19 s at 44.1 kHz, about 0.3 ms of decoding.
+constexpr int BlockFrames = 8192;
+/// Blocks queued ahead: 1.1 s, more than a level's bake holds up the frame loop.
+constexpr int BlockCount = 6;
 
 struct FadingVoice {
     ALuint source;
     float secondsLeft;
 };
 
+/// A voice that plays a clip as it is decoded.
+struct Stream {
+    Asset<AudioClip> clip;
+    AudioClip::Reader reader;
+    std::array<ALuint, BlockCount> blocks{};
+    std::vector<ALuint> spareBlocks;  ///< Played or never filled.
+    bool loops = false;
+};
+
+ALenum FormatOf(const AudioClip& clip) {
+    return clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
 ALuint MakeBuffer(const Asset<AudioClip>& clip) {
     const std::vector<std::int16_t> samples = clip->Decode();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                 samples.data(), ALsizei(samples.size() * sizeof(std::int16_t)),
-                 clip->SampleRate());
+    alBufferData(buffer, FormatOf(*clip), samples.data(),
+                 ALsizei(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
     return buffer;
 }
 
@@ -46,13 +65,19 @@ struct AudioDevice::State {
     std::vector<ALuint> sources;
     std::vector<ALuint> freeSources;
     std::vector<FadingVoice> fading;
-    std::map<Asset<AudioClip>, std::shared_future<ALuint>> buffers;
+    std::map<Asset<AudioClip>, std::shared_future<ALuint>> buffers;  ///< Of clips played whole.
+    std::map<ALuint, Stream> streams;                                ///< By source.
+    std::vector<std::int16_t> scratch;                               ///< For a block of a stream.
+    bool isPaused = false;
 
     ~State() {
         if (context) {
             alDeleteSources(ALsizei(sources.size()), sources.data());
             for (const auto& [clip, buffer] : buffers) {
                 alDeleteBuffers(1, &buffer.get());
+            }
+            for (auto& [source, stream] : streams) {
+                alDeleteBuffers(BlockCount, stream.blocks.data());
             }
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
@@ -81,38 +106,90 @@ struct AudioDevice::State {
         return buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
     }
 
-    bool IsInUse(ALuint buffer) const {
-        return std::ranges::any_of(sources, [buffer](ALuint source) {
-            ALint attached = 0;
-            alGetSourcei(source, AL_BUFFER, &attached);
-            return ALuint(attached) == buffer;
-        });
-    }
-
-    void ForgetSilentMusic() {
-        std::erase_if(buffers, [this](const auto& entry) {
-            const auto& [clip, buffer] = entry;
-            if (clip->Length() <= MusicSeconds || !buffer.valid() || IsPending(buffer) ||
-                IsInUse(buffer.get())) {
-                return false;
-            }
-            alDeleteBuffers(1, &buffer.get());
-            return true;
-        });
-    }
-
     /// 0 until the clip is decoded.
     ALuint BufferOf(const Asset<AudioClip>& clip) {
         std::shared_future<ALuint>& buffer = buffers[clip];
         if (!buffer.valid()) {
-            if (clip->Length() > MusicSeconds) {
-                ForgetSilentMusic();
-            }
             const bool isInBackground = !isLoopback && clip->Length() > LongClipSeconds;
             buffer = std::async(isInBackground ? std::launch::async : std::launch::deferred,
                                 MakeBuffer, clip);
         }
         return IsPending(buffer) ? 0 : buffer.get();
+    }
+
+    /// The voice plays once `Refill` has queued its first blocks.
+    Stream& AddStream(ALuint source, const Asset<AudioClip>& clip, float offset) {
+        const int frame = int(offset * float(clip->SampleRate()));
+        Stream& stream =
+            streams.emplace(source, Stream{.clip = clip, .reader = AudioClip::Reader(*clip, frame)})
+                .first->second;
+        alGenBuffers(BlockCount, stream.blocks.data());
+        stream.spareBlocks.assign(stream.blocks.begin(), stream.blocks.end());
+        return stream;
+    }
+
+    /// Queues the blocks that the mixer has played, filled with what comes next. Starts the voice
+    /// again where it ran dry, which only a frame loop held up for a second or more lets happen.
+    void Refill(ALuint source, Stream& stream) {
+        ALint played = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint block = 0;
+            alSourceUnqueueBuffers(source, 1, &block);
+            stream.spareBlocks.push_back(block);
+        }
+        while (!stream.spareBlocks.empty() && Fill(stream, stream.spareBlocks.back())) {
+            alSourceQueueBuffers(source, 1, &stream.spareBlocks.back());
+            stream.spareBlocks.pop_back();
+        }
+        ALint state = 0;
+        ALint queued = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+        if ((state == AL_STOPPED || state == AL_INITIAL) && queued > 0 && !isPaused) {
+            alSourcePlay(source);
+        }
+    }
+
+    void RefillAll() {
+        for (auto& [source, stream] : streams) {
+            Refill(source, stream);
+        }
+    }
+
+    /// False once a clip that does not loop has been read to its end.
+    bool Fill(Stream& stream, ALuint block) {
+        const auto channels = std::size_t(stream.clip->Channels());
+        scratch.resize(std::size_t(BlockFrames) * channels);
+        int frames = 0;
+        for (bool isRewound = false; frames < BlockFrames;) {
+            const int read =
+                stream.reader.Read(std::span(scratch).subspan(std::size_t(frames) * channels));
+            frames += read;
+            if (frames < BlockFrames) {
+                // A round that reads nothing after a rewind would go on for ever.
+                if (!stream.loops || (isRewound && read == 0)) {
+                    break;
+                }
+                stream.reader.Rewind();
+                isRewound = true;
+            }
+        }
+        if (frames == 0) {
+            return false;
+        }
+        alBufferData(block, FormatOf(*stream.clip), scratch.data(),
+                     ALsizei(std::size_t(frames) * channels * sizeof(std::int16_t)),
+                     stream.clip->SampleRate());
+        return true;
+    }
+
+    /// Once its voice has been stopped.
+    void EndStream(ALuint source) {
+        if (const auto found = streams.find(source); found != streams.end()) {
+            alDeleteBuffers(BlockCount, found->second.blocks.data());
+            streams.erase(found);
+        }
     }
 };
 
@@ -149,16 +226,23 @@ AudioDevice::~AudioDevice() = default;
 
 std::optional<AudioDevice::VoiceId> AudioDevice::Start(const Asset<AudioClip>& clip, float offset,
                                                        const VoiceSettings& settings) {
-    const ALuint buffer = _state->BufferOf(clip);
-    if (!buffer || _state->freeSources.empty()) {
+    const bool isStreamed = clip->Length() > StreamedSeconds;
+    const ALuint buffer = isStreamed ? 0 : _state->BufferOf(clip);
+    if ((!isStreamed && !buffer) || _state->freeSources.empty()) {
         return std::nullopt;
     }
     const ALuint source = _state->freeSources.back();
     _state->freeSources.pop_back();
-    alSourcei(source, AL_BUFFER, ALint(buffer));
-    alSourcef(source, AL_SEC_OFFSET, offset);
-    Adjust(VoiceId(source), settings);
-    alSourcePlay(source);
+    if (isStreamed) {
+        Stream& stream = _state->AddStream(source, clip, offset);
+        Adjust(VoiceId(source), settings);
+        _state->Refill(source, stream);
+    } else {
+        alSourcei(source, AL_BUFFER, ALint(buffer));
+        alSourcef(source, AL_SEC_OFFSET, offset);
+        Adjust(VoiceId(source), settings);
+        alSourcePlay(source);
+    }
     return VoiceId(source);
 }
 
@@ -166,7 +250,12 @@ void AudioDevice::Adjust(VoiceId voice, const VoiceSettings& settings) {
     const auto source = ALuint(voice);
     const Vec3 direction = settings.direction.Normalized();
     alSourcef(source, AL_GAIN, settings.gain);
-    alSourcei(source, AL_LOOPING, settings.loops);
+    if (const auto stream = _state->streams.find(source); stream != _state->streams.end()) {
+        stream->second.loops = settings.loops;  // A queue of blocks must not loop itself.
+        alSourcei(source, AL_LOOPING, AL_FALSE);
+    } else {
+        alSourcei(source, AL_LOOPING, settings.loops);
+    }
     // The mixer's listener stays at the origin, looking down -z.
     alSource3f(source, AL_POSITION, direction.x, direction.y, -direction.z);
 }
@@ -182,6 +271,7 @@ void AudioDevice::Update(float seconds) {
         if (hasFaded(voice)) {
             alSourceStop(voice.source);
             alSourcei(voice.source, AL_BUFFER, 0);
+            _state->EndStream(voice.source);
             _state->freeSources.push_back(voice.source);
         }
     }
@@ -189,9 +279,11 @@ void AudioDevice::Update(float seconds) {
     for (FadingVoice& voice : _state->fading) {
         voice.secondsLeft -= seconds;
     }
+    _state->RefillAll();
 }
 
 void AudioDevice::SetPaused(bool isPaused) {
+    _state->isPaused = isPaused;
     for (const ALuint source : _state->sources) {
         ALint state = 0;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -212,7 +304,12 @@ std::vector<AudioDevice::StereoSample> AudioDevice::Render(int count) {
         throw std::logic_error("Only a loopback device renders on request");
     }
     std::vector<StereoSample> samples(std::size_t(count), StereoSample{});
-    alcRenderSamplesSOFT(_state->device, samples.data(), count);
+    // In pieces no longer than a block, so that no stream runs dry in a long mix.
+    for (int done = 0; done < count; done += BlockFrames) {
+        _state->RefillAll();
+        alcRenderSamplesSOFT(_state->device, samples.data() + done,
+                             std::min(BlockFrames, count - done));
+    }
     return samples;
 }
 

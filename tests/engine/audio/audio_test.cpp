@@ -164,6 +164,24 @@ TEST_F(MixedAudioTest, ADelayIsSilentAndALoopGoesOnUntilItsObjectIsGone) {
     EXPECT_LT(Listen(0.1).Sum(), Silence);
 }
 
+TEST_F(MixedAudioTest, ALongLoopIsDecodedAsItPlaysWithoutAGap) {
+    AudioSource& source = SpawnSource(R"(, "loop": true)");
+    source.Play();
+    Listen(0.1);
+    // Nine seconds in one mix: the clip comes round twice, and far more than the blocks that are
+    // decoded ahead is played before the next frame.
+    const auto samples = _device->Render(9 * AudioDevice::LoopbackSampleRate);
+    constexpr std::size_t Tenth = AudioDevice::LoopbackSampleRate / 10;
+    for (std::size_t start = 0; start + Tenth <= samples.size(); start += Tenth) {
+        double energy = 0.0;
+        for (std::size_t at = start; at < start + Tenth; ++at) {
+            energy += samples[at].left * samples[at].left;
+        }
+        ASSERT_GT(std::sqrt(energy / Tenth), 0.005)
+            << "silent after " << double(start) / AudioDevice::LoopbackSampleRate << " s";
+    }
+}
+
 TEST_F(MixedAudioTest, SoundWaitsWhileTheGameIsPaused) {
     AudioSource& source = SpawnSource();
     ListenTo(source);
