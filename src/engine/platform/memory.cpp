@@ -13,6 +13,12 @@ void KeepFreedMemory() {
 #endif
 }
 
+void ShareHeapBetweenThreads() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void ReleaseFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);

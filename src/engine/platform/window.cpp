@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
+#include "engine/platform/memory.h"
 #include "engine/render/frame_collector.h"
 #include "engine/render/gl/frame_drawer.h"
 #include "engine/render/texture.h"
@@ -97,6 +98,7 @@ struct Window::Native {
 
 Window::Window(const std::string& title, int width, int height)
     : _native(std::make_unique<Native>()) {
+    Memory::ShareHeapBetweenThreads();  // Before the driver starts its threads.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
