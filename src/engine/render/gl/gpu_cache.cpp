@@ -12,6 +12,9 @@
 namespace Engine::Gl {
 namespace {
 
+/// Bytes of pictures that are unpacked together, on all cores.
+constexpr std::size_t BatchBytes = std::size_t(8) << 20;
+
 template <class T>
 void Upload(GLenum target, GLuint buffer, const std::vector<T>& items) {
     glBindBuffer(target, buffer);
@@ -161,6 +164,13 @@ void UploadTexels(const Texture& texture, std::span<const std::uint8_t> texels, 
     }
 }
 
+/// What the graphics card's copy takes.
+std::size_t BytesOf(const Texture& texture, bool withMipLevels) {
+    const std::size_t full = std::size_t(texture.Width()) * std::size_t(texture.Height()) *
+                             (texture.Format() == TextureFormat::Alpha ? 1 : 4);
+    return withMipLevels ? full * 4 / 3 : full;
+}
+
 void Configure(GLuint sampler, GLint minFilter, GLint wrap) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
@@ -175,7 +185,7 @@ void SetAttribute(Attribute slot, int count, GLenum type, std::size_t stride, st
                           reinterpret_cast<const void*>(offset));
 }
 
-GpuCache::GpuCache(bool blendMipLevels) {
+GpuCache::GpuCache(bool blendMipLevels, std::size_t pictureBudget) : _pictureBudget(pictureBudget) {
     const GLint mipFilter = blendMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     Configure(_samplers[std::size_t(Sampling::Tiled)], mipFilter, GL_REPEAT);
     Configure(_samplers[std::size_t(Sampling::Clamped)], mipFilter, GL_CLAMP_TO_EDGE);
@@ -222,7 +232,9 @@ void GpuCache::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& text
     if (!Holds(*texture) || (needsMipLevels && !_textures.at(texture.get()).hasMipLevels)) {
         Store(unit, texture, LevelsToUpload(*texture, needsMipLevels), needsMipLevels);
     }
-    Bind(unit, _textures.at(texture.get()).name, sampling);
+    TextureCopy& copy = _textures.at(texture.get());
+    copy.lastFrame = _frame;
+    Bind(unit, copy.name, sampling);
 }
 
 void GpuCache::Prepare(std::vector<std::shared_ptr<const Texture>> textures) {
@@ -234,12 +246,26 @@ void GpuCache::Prepare(std::vector<std::shared_ptr<const Texture>> textures) {
         return;
     }
 
-    // They are all drawn with mip levels.
-    std::vector<std::vector<std::vector<std::uint8_t>>> levels(textures.size());
-    ParallelFor(textures.size(),
-                [&](std::size_t i) { levels[i] = LevelsToUpload(*textures[i], true); });
-    for (std::size_t i = 0; i < textures.size(); ++i) {
-        Store(BaseUnit, textures[i], std::exchange(levels[i], {}), true);
+    // They are all drawn with mip levels. Room is made first, and they are unpacked a few at a
+    // time, or a screen full of new pictures would take twice its share for a moment.
+    std::size_t incoming = 0;
+    for (const auto& texture : textures) {
+        incoming += BytesOf(*texture, true);
+    }
+    KeepWithinBudget(incoming);
+    for (std::size_t first = 0, end = 0; first < textures.size(); first = end) {
+        for (std::size_t batch = 0;
+             end < textures.size() &&
+             (end == first || batch + BytesOf(*textures[end], true) <= BatchBytes);
+             ++end) {
+            batch += BytesOf(*textures[end], true);
+        }
+        std::vector<std::vector<std::vector<std::uint8_t>>> levels(end - first);
+        ParallelFor(levels.size(),
+                    [&](std::size_t i) { levels[i] = LevelsToUpload(*textures[first + i], true); });
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            Store(BaseUnit, textures[first + i], std::exchange(levels[i], {}), true);
+        }
     }
 }
 
@@ -253,16 +279,45 @@ void GpuCache::Store(TextureUnit unit, const std::shared_ptr<const Texture>& tex
                      const std::vector<std::vector<std::uint8_t>>& levels, bool withMipLevels) {
     TextureCopy& copy = _textures[texture.get()];
     if (copy.source.expired()) {
+        _pictureBytes -= copy.bytes;
         copy = {.source = texture};
     }
     copy.revision = texture->Revision();
     copy.hasMipLevels = withMipLevels;
+    copy.lastFrame = _frame;
     Bind(unit, copy.name, Sampling::Exact);
     for (std::size_t level = 0; level < levels.size(); ++level) {
         UploadTexels(*texture, levels[level], int(level));
     }
     if (withMipLevels && levels.size() == 1) {
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    _pictureBytes -= copy.bytes;
+    copy.bytes = BytesOf(*texture, withMipLevels);
+    _pictureBytes += copy.bytes;
+    KeepWithinBudget(0);
+}
+
+void GpuCache::KeepWithinBudget(std::size_t incoming) {
+    if (_pictureBytes + incoming <= _pictureBudget) {
+        return;
+    }
+    // What this frame or the last one drew is left, or a frame would make its pictures again and
+    // again.
+    std::vector<std::pair<std::uint64_t, const Texture*>> unused;
+    for (const auto& [texture, copy] : _textures) {
+        if (copy.lastFrame + 1 < _frame) {
+            unused.emplace_back(copy.lastFrame, texture);
+        }
+    }
+    std::ranges::sort(unused);
+    for (const auto& [frame, texture] : unused) {
+        if (_pictureBytes + incoming <= _pictureBudget) {
+            break;
+        }
+        const auto found = _textures.find(texture);
+        _pictureBytes -= found->second.bytes;
+        _textures.erase(found);
     }
 }
 
@@ -273,8 +328,12 @@ void GpuCache::Bind(TextureUnit unit, GLuint texture, Sampling sampling) {
 }
 
 void GpuCache::Sweep() {
+    ++_frame;
     const auto isGone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(_meshes, isGone);
+    for (const auto& [texture, copy] : _textures) {
+        _pictureBytes -= copy.source.expired() ? copy.bytes : 0;
+    }
     std::erase_if(_textures, isGone);
 }
 

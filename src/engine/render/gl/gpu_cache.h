@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -18,11 +20,19 @@ enum class Sampling {
     Exact,    ///< Clamped, the full-size level only: light maps, glyphs, the post pass.
 };
 
-/// The graphics card's copies of meshes and textures, made on first use.
+/// The graphics card's copies of meshes and textures, made on first use. The copies of pictures
+/// that have not been drawn in the last two frames go, the longest unused first, whenever all of
+/// them take more than their budget; they are made again when next drawn.
 class GpuCache {
 public:
+    /// Bytes that the copies of pictures take before the unused ones go. A software rasteriser
+    /// keeps them in main memory, mip levels and all. After a match in each level, all copies had
+    /// come to 68 MB, most of them of the lobbies of earlier chapters and of the walls for the
+    /// ghost booster, which configs hold. What a level prepares is the newest, so it goes last.
+    static constexpr std::size_t DefaultPictureBudget = std::size_t(24) << 20;
+
     /// Blending mip levels looks better, but doubles the cost of a texture in software.
-    explicit GpuCache(bool blendMipLevels);
+    explicit GpuCache(bool blendMipLevels, std::size_t pictureBudget = DefaultPictureBudget);
 
     /// `forOutline` adds normals that are shared across hard edges, so that a hull has no cracks.
     void Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline = false);
@@ -33,8 +43,11 @@ public:
 
     /// Copies these ahead of their use, unpacking them on all cores. Null ones are passed over.
     void Prepare(std::vector<std::shared_ptr<const Texture>> textures);
-    /// Frees the copies of what no longer exists.
+    /// Once a frame, before it is drawn: frees the copies of what no longer exists.
     void Sweep();
+
+    /// What the copies of pictures take, in bytes.
+    std::size_t PictureBytes() const { return _pictureBytes; }
 
 private:
     struct MeshCopy {
@@ -52,6 +65,8 @@ private:
         TextureName name;
         std::uint32_t revision = 0;
         bool hasMipLevels = false;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;  ///< The last in which it was bound.
     };
 
     MeshCopy& BindCopyOf(const std::shared_ptr<const Mesh>& mesh);
@@ -61,10 +76,15 @@ private:
     /// any; empty texels stand for a damaged picture.
     void Store(TextureUnit unit, const std::shared_ptr<const Texture>& texture,
                const std::vector<std::vector<std::uint8_t>>& levels, bool withMipLevels);
+    /// Makes room for `incoming` more bytes, if it can.
+    void KeepWithinBudget(std::size_t incoming);
 
     std::unordered_map<const Mesh*, MeshCopy> _meshes;
     std::unordered_map<const Texture*, TextureCopy> _textures;
     std::array<Sampler, 3> _samplers;  ///< By `Sampling`.
+    std::size_t _pictureBudget;
+    std::size_t _pictureBytes = 0;
+    std::uint64_t _frame = 0;
 };
 
 /// Points an attribute of the bound vertex array at the bound buffer. Bytes are read as 0..1.

@@ -1,0 +1,40 @@
+#include "engine/render/gl/gpu_cache.h"
+
+#include "support/picture_test.h"
+
+namespace Engine::Gl {
+namespace {
+
+/// The display gives the cache a context to work in.
+using PictureCopiesTest = Testing::PictureTest;
+
+TEST_F(PictureCopiesTest, ThoseNotDrawnLatelyGoOnceTooManyAndComeBackWhenDrawnAgain) {
+    constexpr std::size_t Each = 64 * 64 * 4 * 4 / 3;  // With its mip levels.
+    const auto picture = [] { return std::make_shared<const Texture>(64, 64); };
+    GpuCache cache(false, 3 * Each);
+    const auto old = picture();
+    cache.Sweep();
+    cache.Bind(BaseUnit, old, Sampling::Tiled);
+    cache.Sweep();
+    cache.Sweep();
+    std::vector<std::shared_ptr<const Texture>> shown{picture(), picture(), picture()};
+    cache.Prepare(shown);
+    EXPECT_EQ(cache.PictureBytes(), 3 * Each) << "the one not drawn for two frames made room";
+
+    cache.Sweep();
+    auto more = picture();
+    cache.Bind(BaseUnit, more, Sampling::Tiled);
+    EXPECT_EQ(cache.PictureBytes(), 4 * Each) << "what the last frame drew stays, over budget";
+
+    cache.Sweep();
+    cache.Sweep();
+    cache.Bind(BaseUnit, old, Sampling::Tiled);
+    EXPECT_EQ(cache.PictureBytes(), 3 * Each) << "the old one is back, the longest unused gone";
+
+    more.reset();
+    cache.Sweep();
+    EXPECT_EQ(cache.PictureBytes(), 2 * Each) << "a picture that no longer exists is let go";
+}
+
+}  // namespace
+}  // namespace Engine::Gl
