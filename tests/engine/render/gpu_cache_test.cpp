@@ -36,5 +36,28 @@ TEST_F(PictureCopiesTest, ThoseNotDrawnLatelyGoOnceTooManyAndComeBackWhenDrawnAg
     EXPECT_EQ(cache.PictureBytes(), 2 * Each) << "a picture that no longer exists is let go";
 }
 
+TEST_F(PictureCopiesTest, ALevelsPicturesAndMadeOnesStayHoweverLongUnseen) {
+    constexpr std::size_t Each = 64 * 64 * 4 * 4 / 3;
+    const auto picture = [] { return std::make_shared<const Texture>(64, 64); };
+    GpuCache cache(false, 2 * Each);
+    cache.Sweep();
+    const std::vector<std::shared_ptr<const Texture>> level{picture(), picture()};
+    cache.Prepare(level);
+    cache.KeepOnly(level);
+    const auto lightMap = picture();
+    cache.Bind(BaseUnit, lightMap, Sampling::Exact);
+    cache.Sweep();
+    cache.Sweep();
+    cache.Sweep();
+    cache.Prepare({picture()});
+    EXPECT_EQ(cache.PictureBytes(), 3 * Each + 64 * 64 * 4) << "nothing could make room";
+
+    cache.KeepOnly({});
+    cache.Sweep();
+    cache.Sweep();
+    cache.Prepare({picture()});
+    EXPECT_EQ(cache.PictureBytes(), Each + 64 * 64 * 4) << "no longer kept, both went";
+}
+
 }  // namespace
 }  // namespace Engine::Gl

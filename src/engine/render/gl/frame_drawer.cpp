@@ -154,7 +154,10 @@ void FrameDrawer::QueueWarmUpFrames(std::span<const ShaderFamily> families, int 
 
 void FrameDrawer::DrawPicture(const Frame& frame, GLuint framebuffer) {
     _cache.Sweep();
-    _cache.Prepare(frame.picturesToPrepare);
+    if (!frame.picturesToPrepare.empty()) {
+        _cache.Prepare(frame.picturesToPrepare);
+        _cache.KeepOnly(frame.picturesToPrepare);
+    }
     _cache.Prepare(MipMappedPicturesOf(frame));
     glViewport(0, 0, frame.width, frame.height);
     if (!frame.view) {

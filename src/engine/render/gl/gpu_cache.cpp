@@ -298,6 +298,18 @@ void GpuCache::Store(TextureUnit unit, const std::shared_ptr<const Texture>& tex
     KeepWithinBudget(0);
 }
 
+void GpuCache::KeepOnly(std::span<const std::shared_ptr<const Texture>> textures) {
+    for (auto& [texture, copy] : _textures) {
+        copy.isKept = false;
+    }
+    for (const auto& texture : textures) {
+        if (const auto found = texture ? _textures.find(texture.get()) : _textures.end();
+            found != _textures.end()) {
+            found->second.isKept = true;
+        }
+    }
+}
+
 void GpuCache::KeepWithinBudget(std::size_t incoming) {
     if (_pictureBytes + incoming <= _pictureBudget) {
         return;
@@ -306,7 +318,7 @@ void GpuCache::KeepWithinBudget(std::size_t incoming) {
     // again.
     std::vector<std::pair<std::uint64_t, const Texture*>> unused;
     for (const auto& [texture, copy] : _textures) {
-        if (copy.lastFrame + 1 < _frame) {
+        if (copy.lastFrame + 1 < _frame && copy.hasMipLevels && !copy.isKept) {
             unused.emplace_back(copy.lastFrame, texture);
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +23,9 @@ enum class Sampling {
 
 /// The graphics card's copies of meshes and textures, made on first use. The copies of pictures
 /// that have not been drawn in the last two frames go, the longest unused first, whenever all of
-/// them take more than their budget; they are made again when next drawn.
+/// them take more than their budget; they are made again when next drawn. The pictures of the
+/// level in play, and what is made rather than loaded (light maps, letters), never go that way:
+/// making one again would stall a frame of play.
 class GpuCache {
 public:
     /// Bytes that the copies of pictures take before the unused ones go. A software rasteriser
@@ -43,6 +46,9 @@ public:
 
     /// Copies these ahead of their use, unpacking them on all cores. Null ones are passed over.
     void Prepare(std::vector<std::shared_ptr<const Texture>> textures);
+    /// Keeps the copies of these, and no longer any others, however long they are not drawn.
+    /// For the pictures of a level, which may be out of sight for a while.
+    void KeepOnly(std::span<const std::shared_ptr<const Texture>> textures);
     /// Once a frame, before it is drawn: frees the copies of what no longer exists.
     void Sweep();
 
@@ -67,6 +73,7 @@ private:
         bool hasMipLevels = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;  ///< The last in which it was bound.
+        bool isKept = false;          ///< See `KeepOnly`.
     };
 
     MeshCopy& BindCopyOf(const std::shared_ptr<const Mesh>& mesh);
