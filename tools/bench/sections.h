@@ -12,8 +12,10 @@ void MeasureEngineRoom(const std::string& dataFolder);
 void MeasureFrames(const std::string& dataFolder);
 /// The load of every level.
 void MeasureLoads(const std::string& dataFolder);
-/// Matches in all levels without drawing: their speed, and the memory that they take.
-void MeasureMatches(const std::string& dataFolder);
+/// Matches in all levels without drawing: their speed, and the memory that they take. A level's
+/// name, and a role, keep to the matches that they name; empty, all are played.
+void MeasureMatches(const std::string& dataFolder, const std::string& onlyLevel = "",
+                    const std::string& onlyRole = "");
 /// A frame without drawing, with more and more units.
 void MeasureCrowds(const std::string& dataFolder);
 /// In a window: from the start to the lobby, and then paused. Consent must have been given.

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "bench/measure.h"
 #include "bench/measured_game.h"
 #include "bench/sections.h"
@@ -35,7 +37,8 @@ Cost FrameWithUnits(const Level& level, int count) {
 
 }  // namespace
 
-void MeasureMatches(const std::string& dataFolder) {
+void MeasureMatches(const std::string& dataFolder, const std::string& onlyLevel,
+                    const std::string& onlyRole) {
     PrintHeading("Without drawing: a match in each level and role");
     Samples frames;
     MeasuredGame game(dataFolder, [&] { frames.Add(Use<FrameClock>().SinceFrameStart()); });
@@ -44,7 +47,13 @@ void MeasureMatches(const std::string& dataFolder) {
     Cost slowest;
     std::string slowestName;
     for (const Level& level : levels) {
+        if (!onlyLevel.empty() && level.name != onlyLevel) {
+            continue;
+        }
         for (const GameMode role : {GameMode::Victim, GameMode::Hunter}) {
+            if (!onlyRole.empty() && ToLower(Format("{0}", role)) != ToLower(onlyRole)) {
+                continue;
+            }
             game.Load(level, role);
             game.SkipBoosters();
             frames = {};
@@ -56,6 +65,9 @@ void MeasureMatches(const std::string& dataFolder) {
             }
             game.Leave();
         }
+    }
+    if (matches.Count() == 0) {
+        throw std::runtime_error("no match of that level and role");
     }
     Print("a frame of the median match", matches.Median());
     Print("a frame of the slowest match, " + slowestName, slowest);
