@@ -22,6 +22,15 @@ constexpr float SmallestBallRadius = 0.05f;
 constexpr float SmallestBoneRadius = 0.2f;
 /// How fast a joint sinks to its limp pose, in radians a second.
 constexpr float LimpSpeed = 4.0f;
+/// A bone slower than both is near rest, in metres and radians a second. From then on its damping
+/// grows by this much a second, up to the most, so that it settles in about half a second more.
+constexpr float NearRestSpeed = 0.3f;
+constexpr float NearRestSpin = 1.5f;
+constexpr float SettleDampingGrowth = 1.5f;
+constexpr float MostSettleDamping = 0.9f;
+/// A bone slower than a quarter of the sleep thresholds is still to the eye, and its sleep clock
+/// runs this many times faster.
+constexpr float StillSleepClock = 3.0f;
 
 btTransform FrameOf(const BodyProxy::Pose& pose) {
     return ToBullet(pose.position, pose.rotation);
@@ -152,6 +161,9 @@ void BodyProxy::BeginStep() {
     if (!_joint) {
         Join();
     }
+    if (_isBone) {
+        SettleBone();
+    }
     _previous = SimulatedPose();
     if (_requestedMove != Vec3::Zero) {
         _velocityBeforeMove = FromBullet(_body->getLinearVelocity());
@@ -213,6 +225,8 @@ void BodyProxy::BuildShape() {
 void BodyProxy::ApplySettings() {
     const float mass = _owner._mass;
     const bool isBone = dynamic_cast<const RagdollBone*>(&_owner) != nullptr;
+    _isBone = isBone;
+    _calmTime = 0.0f;
     btVector3 inertia;
     btVector3 leastInertia;
     _body->getCollisionShape()->calculateLocalInertia(mass, inertia);
@@ -260,6 +274,25 @@ void BodyProxy::Join() {
     _world.Dynamics().addConstraint(joint.get(), true);
     _joint = std::move(joint);
     _jointParent = &parent;
+}
+
+void BodyProxy::SettleBone() {
+    const btVector3& speed = _body->getLinearVelocity();
+    const btVector3& spin = _body->getAngularVelocity();
+    if (speed.length2() * 16.0f < SleepSpeed * SleepSpeed &&
+        spin.length2() * 16.0f < SleepSpin * SleepSpin) {
+        _body->setDeactivationTime(_body->getDeactivationTime() +
+                                   (StillSleepClock - 1.0f) * FixedStep::Get().Length());
+    }
+    const bool isCalm = speed.length2() < NearRestSpeed * NearRestSpeed &&
+                        spin.length2() < NearRestSpin * NearRestSpin;
+    const float wasCalm = _calmTime;
+    _calmTime = isCalm ? _calmTime + FixedStep::Get().Length() : 0.0f;
+    if (_calmTime == wasCalm) {
+        return;
+    }
+    const float settle = std::min(_calmTime * SettleDampingGrowth, MostSettleDamping);
+    _body->setDamping(std::max(_owner._drag, settle), std::max(_owner._angularDrag, settle));
 }
 
 BodyProxy::Pose BodyProxy::SimulatedPose() const {

@@ -67,6 +67,9 @@ private:
     void BuildShape();
     void ApplySettings();
     void Join();
+    /// A bone that has nearly come to rest is damped more and more, so that its limbs stop
+    /// creeping on their joints and the ragdoll falls asleep.
+    void SettleBone();
     Pose SimulatedPose() const;
     void Teleport(const Pose& pose);
     void RememberTransform();
@@ -79,6 +82,8 @@ private:
     std::unique_ptr<btTypedConstraint> _joint;
     const BodyProxy* _jointParent = nullptr;
     bool _isStale = true;
+    bool _isBone = false;
+    float _calmTime = 0.0f;  ///< Seconds that a bone has moved slowly, until it is pushed again.
 
     Pose _massFrame;  ///< Bullet's frame in the object's.
     Pose _previous;   ///< Before the last step.
