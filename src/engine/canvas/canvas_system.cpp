@@ -102,19 +102,28 @@ std::vector<CanvasSystem::Shown> CanvasSystem::ShownGraphics() const {
 
 void CanvasSystem::Collect(const SceneObject& object, CanvasState state,
                            std::vector<Shown>& shown) {
-    const std::vector<CanvasElement*> elements = object.GetComponents<CanvasElement>();
-    for (const CanvasElement* element : elements) {
-        if (element->IsActiveAndEnabled()) {
-            element->Affect(state);
-        } else if (dynamic_cast<const Canvas*>(element)) {
-            return;
+    // One look at each component: this runs over the whole canvas on every press and frame.
+    const std::size_t first = shown.size();
+    for (const auto& component : object.Components()) {
+        const auto* element = dynamic_cast<const CanvasElement*>(component.get());
+        if (!element) {
+            continue;
+        }
+        if (!element->IsActiveAndEnabled()) {
+            if (dynamic_cast<const Canvas*>(element)) {
+                shown.resize(first);
+                return;
+            }
+            continue;
+        }
+        element->Affect(state);
+        if (const auto* graphic = dynamic_cast<const Graphic*>(element)) {
+            shown.push_back({graphic, {}, shown.size()});
         }
     }
-    for (const CanvasElement* element : elements) {
-        const auto* graphic = dynamic_cast<const Graphic*>(element);
-        if (graphic && graphic->IsActiveAndEnabled()) {
-            shown.push_back({graphic, state, shown.size()});
-        }
+    // The graphics of an object all take what each of its elements makes of the state.
+    for (std::size_t index = first; index < shown.size(); ++index) {
+        shown[index].state = state;
     }
     for (const Transform* child : object.GetTransform().Children()) {
         if (child->GetObject().IsActiveSelf()) {
