@@ -40,8 +40,10 @@ struct MeshDraw {
     PosedMesh posed;
     std::size_t part = 0;
     Look look;
-    LightCube light{};                        ///< Factors; for what is not baked.
-    std::shared_ptr<const Texture> lightMap;  ///< For what is.
+    LightCube light{};  ///< Factors; for what is not baked.
+    /// Lit ahead of time, in its vertices, and where `lightMap` is set also by that picture.
+    bool baked = false;
+    std::shared_ptr<const Texture> lightMap;
     float depth = 0.0f;
     float faceArea = 0.0f;  ///< For a baked chunk: see `BakedGeometry::Chunk`.
     bool foreground = false;

@@ -219,7 +219,8 @@ private:
         if (const auto count = std::uint32_t(_frame.chosenIndices.size()) - first) {
             Add({.posed = {any.mesh},
                  .look = LookOf(*any.material, {}, Color::Black),
-                 .lightMap = level.LightPicture(),
+                 .baked = true,
+                 .lightMap = any.lightMapped ? level.LightPicture() : nullptr,
                  .faceArea = any.faceArea,
                  .chosenCount = count,
                  .firstChosen = first},

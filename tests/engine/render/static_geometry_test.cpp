@@ -107,7 +107,7 @@ TEST_F(StaticGeometryTest, OnlyTheFacesTurnedToTheEyeAndInViewAreDrawn) {
     std::size_t whole = 0;
     std::size_t chosen = 0;
     for (const MeshDraw& draw : frame.opaque) {
-        ASSERT_TRUE(draw.lightMap);
+        ASSERT_TRUE(draw.baked);
         const MeshData& data = draw.posed.mesh->Data();
         whole += data.indices.size();
         chosen += draw.chosenCount;

@@ -22,6 +22,7 @@ enum Feature : unsigned {
     Grey = 1 << 4,
     DistanceField = 1 << 5,
     Distorted = 1 << 6,
+    LightMapped = 1 << 7,
 };
 
 /// Vertex attribute slots, the same in all shaders.

@@ -100,7 +100,7 @@ void main() {
     color *= texel;
     glow *= texel.rgb;
 #endif
-#ifdef BAKED
+#ifdef LIGHT_MAPPED
     color.rgb *= texture(uLightMap, vLightUv).rgb;
 #endif
     color.a *= uCoverage;

@@ -19,14 +19,15 @@ Frame EmptyFrame(int width = Size, int height = Size) {
     return frame;
 }
 
-enum class MeshKind { Rigid, Skinned, Baked };
+/// Baked is lit by its vertices and the light map, and vertex-lit by its vertices alone.
+enum class MeshKind { Rigid, Skinned, Baked, VertexLit };
 
 PosedMesh Triangle(MeshKind kind) {
     MeshData data{.vertices = {{{-2, -2, 2}}, {{0, 2, 2}}, {{2, -2, 2}}}, .indices = {0, 1, 2}};
     if (kind == MeshKind::Skinned) {
         data.skin.resize(3);
         data.inverseBindPoses.resize(1);
-    } else if (kind == MeshKind::Baked) {
+    } else if (kind == MeshKind::Baked || kind == MeshKind::VertexLit) {
         data.light.resize(3);
     }
     return {.mesh = std::make_shared<Mesh>(std::move(data)), .skinned = kind == MeshKind::Skinned};
@@ -35,10 +36,12 @@ PosedMesh Triangle(MeshKind kind) {
 /// One kind, opaque or blended, to a frame, so that each frame costs little to draw.
 std::vector<Frame> MeshFrames(const Asset<Texture>& picture) {
     std::vector<Frame> frames;
-    for (const MeshKind kind : {MeshKind::Rigid, MeshKind::Skinned, MeshKind::Baked}) {
+    for (const MeshKind kind :
+         {MeshKind::Rigid, MeshKind::Skinned, MeshKind::Baked, MeshKind::VertexLit}) {
         const MeshDraw draw{
             .posed = Triangle(kind),
             .look = {.texture = picture},
+            .baked = kind == MeshKind::Baked || kind == MeshKind::VertexLit,
             .lightMap = kind == MeshKind::Baked ? std::make_shared<Texture>(2, 3) : nullptr};
         for (std::vector<MeshDraw> Frame::* draws : {&Frame::opaque, &Frame::blended}) {
             (frames.emplace_back(EmptyFrame()).*draws).push_back(draw);

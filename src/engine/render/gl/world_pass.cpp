@@ -74,9 +74,9 @@ void WorldPass::Draw(const Frame& frame) {
 
 void WorldPass::DrawMesh(const Frame& frame, const MeshDraw& draw) {
     const Look& look = draw.look;
-    const Program& program =
-        _programs.Use(MeshShader, (look.texture ? Textured : 0u) | (draw.lightMap ? Baked : 0u) |
-                                      (draw.posed.skinned ? Skinned : 0u));
+    const Program& program = _programs.Use(
+        MeshShader, (look.texture ? Textured : 0u) | (draw.baked ? Baked : 0u) |
+                        (draw.lightMap ? LightMapped : 0u) | (draw.posed.skinned ? Skinned : 0u));
     _uniforms.SendTo(program);
     program.Set(Uniform::Color, look.color);
     program.Set(Uniform::Emission, look.emission);
@@ -89,7 +89,8 @@ void WorldPass::DrawMesh(const Frame& frame, const MeshDraw& draw) {
     }
     if (draw.lightMap) {
         _cache.Bind(LightMapUnit, draw.lightMap, Sampling::Exact);
-    } else {
+    }
+    if (!draw.baked) {
         SendPose(program, frame, draw.posed);
         program.Set(Uniform::LightCube, draw.light);
         program.Set(Uniform::RimColor, look.rim);

@@ -122,12 +122,13 @@ public:
     void Add(const StaticSurface& surface, std::span<const Vec3> vertexLight) {
         const bool plain = IsPlainColor(*surface.material);
         const Color tint = plain ? surface.material->MainColor() : Color::White;
-        const std::size_t material =
-            IndexOf(plain ? WhiteLike(*surface.material) : surface.material);
+        const std::shared_ptr<Material>& look =
+            plain ? WhiteLike(*surface.material) : surface.material;
 
         std::vector<Copy> copies(surface.vertices.size());
         for (const Facet& facet : surface.facets) {
             const Facet* chart = _lightMap.Covers(facet) ? &facet : nullptr;
+            const std::size_t material = IndexOf(look, chart != nullptr);
             for (const auto& triangle : facet.triangles) {
                 Building& building = _chunks[KeyOf(surface, triangle, material)];
                 MeshData& chunk = building.data;
@@ -155,7 +156,8 @@ public:
         }
     }
 
-    /// The chunks of a material share one mesh, so that all of them in sight are drawn at once.
+    /// The chunks of a material share one mesh, so that all of them in sight are drawn at once:
+    /// one for the faces on the light map, and one for those lit by their vertices.
     std::vector<BakedGeometry::Chunk> Finish() {
         std::vector<MeshData> meshes(_materials.size());
         std::vector<BakedGeometry::Chunk> chunks;
@@ -164,7 +166,8 @@ public:
             const std::size_t material = std::get<0>(key);
             MeshData& mesh = meshes[material];
             BakedGeometry::Chunk& chunk = chunks.emplace_back();
-            chunk.material = _materials[material];
+            chunk.material = _materials[material].first;
+            chunk.lightMapped = _materials[material].second;
             chunk.faces = SmallFacetsFirst(building);
             chunk.bounds = chunk.faces.front().bounds;
             for (BakedGeometry::Face& face : chunk.faces) {
@@ -255,10 +258,11 @@ private:
         return white;
     }
 
-    std::size_t IndexOf(const std::shared_ptr<Material>& material) {
-        auto found = std::find(_materials.begin(), _materials.end(), material);
+    std::size_t IndexOf(const std::shared_ptr<Material>& material, bool lightMapped) {
+        const std::pair wanted(material, lightMapped);
+        auto found = std::find(_materials.begin(), _materials.end(), wanted);
         if (found == _materials.end()) {
-            found = _materials.insert(found, material);
+            found = _materials.insert(found, wanted);
         }
         return std::size_t(found - _materials.begin());
     }
@@ -276,7 +280,8 @@ private:
     const LightMap& _lightMap;
     float _wallHeight;
     std::map<std::pair<bool, bool>, std::shared_ptr<Material>> _whites;
-    std::vector<std::shared_ptr<Material>> _materials;
+    /// With whether its faces read the light map.
+    std::vector<std::pair<std::shared_ptr<Material>, bool>> _materials;
     std::map<Key, Building> _chunks;
 };
 

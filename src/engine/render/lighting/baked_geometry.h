@@ -31,6 +31,9 @@ public:
         /// In world space, and shared by all the chunks of the material.
         std::shared_ptr<const Mesh> mesh;
         std::shared_ptr<const Material> material;
+        /// Whether its faces read the light map. Those too small for it are lit by their vertices
+        /// alone, and are kept in meshes of their own, drawn without the picture.
+        bool lightMapped = false;
         Bounds bounds;
         std::vector<Face> faces;  ///< One after another among the mesh's indices, as drawn.
         /// The mean area of the material's faces, in square metres. What is made of small faces,

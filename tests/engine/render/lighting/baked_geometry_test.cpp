@@ -45,14 +45,23 @@ TEST(BakedGeometryTest, FacesLyingOnOthersComeFirstAndKnowTheirPlanes) {
                                               StaticSurface(*mesh, 1, Mat4{}, material)};
 
     const BakedGeometry baked(surfaces, {}, {}, 3.0f);
-    ASSERT_EQ(baked.Chunks().size(), 2u);
+    // The box's sides are too small for the light map, and lit by their vertices in a mesh of
+    // their own; the wall, the poster and the far quad share the other.
+    ASSERT_EQ(baked.Chunks().size(), 3u);
     EXPECT_EQ(baked.Chunks()[0].mesh, baked.Chunks()[1].mesh) << "one mesh for the material";
+    EXPECT_NE(baked.Chunks()[1].mesh, baked.Chunks()[2].mesh);
+    EXPECT_TRUE(baked.Chunks()[0].lightMapped);
+    EXPECT_TRUE(baked.Chunks()[1].lightMapped);
+    const BakedGeometry::Chunk& box = baked.Chunks()[2];
+    EXPECT_FALSE(box.lightMapped);
+    EXPECT_EQ(box.faces.size(), 6u);
+    EXPECT_LT(box.faceArea, baked.Chunks()[0].faceArea) << "drawn before the wall it stands on";
     ExpectFacesCoverIndices(baked.Chunks());
     const BakedGeometry::Chunk& chunk = baked.Chunks().front();
-    // Smallest first: the sides of the box, then the poster, then the wall.
-    ASSERT_EQ(chunk.faces.size(), 8u);
-    const BakedGeometry::Face& poster = chunk.faces[6];
-    const BakedGeometry::Face& wall = chunk.faces[7];
+    // Smallest first: the poster, then the wall.
+    ASSERT_EQ(chunk.faces.size(), 2u);
+    const BakedGeometry::Face& poster = chunk.faces[0];
+    const BakedGeometry::Face& wall = chunk.faces[1];
     EXPECT_FLOAT_EQ(poster.bounds.Size().x, 1.0f);
     EXPECT_FLOAT_EQ(wall.bounds.Size().x, 4.0f);
     for (const BakedGeometry::Face* face : {&poster, &wall}) {
