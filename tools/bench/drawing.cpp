@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "bench/measure.h"
 #include "bench/measured_game.h"
@@ -169,6 +170,10 @@ void MeasureFramesInPlay(const std::string& dataFolder, const Level& level, Game
     Print("longest", frames.Percentile(1.0));
     PrintAtMost("longest on the main thread", frames.Percentile(1.0).mainThread, 1000.0 / 50.0,
                 "ms");
+    // The same moment of the same match in every build, to hold pictures side by side.
+    const std::string picture = Format("{0}/{1}_{2}.png", dataFolder, level.name, role);
+    display.Screenshot().SavePng(picture);
+    std::printf("  the last frame is in %s\n", picture.c_str());
 }
 
 }  // namespace
