@@ -102,6 +102,10 @@ WarmUpThread::~WarmUpThread() {
 ProgramCache::Programs WarmUpThread::TakePrograms() {
     if (_thread.joinable()) {
         _thread.join();
+    }
+    if (_context) {
+        // Neither the thread nor any other makes it current again, so it goes at once.
+        _context.reset();
         // Compiling took room in the thread's share of the heap, which would otherwise be kept.
         Memory::ReleaseFreedMemory();
     }

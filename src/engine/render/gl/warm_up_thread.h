@@ -17,8 +17,9 @@ namespace Engine::Gl {
 ///
 /// A driver keeps what a program learns at its first draws in the program, unguarded, so the
 /// programs stay with the thread until it has done all of its work; only then does the first
-/// context take them over, and the thread ends. The second context lives on with this object,
-/// because what the driver has compiled for it may belong to it: destroy this after the programs.
+/// context take them over, and the thread ends. The second context goes when they are taken: the
+/// programs belong to both, but what the driver compiled for the draws of the second (some tens of
+/// megabytes with a software rasteriser) belongs to it alone, and the first draws them once more.
 class WarmUpThread {
 public:
     /// Starts on the families at once. Null if the current context cannot be shared.
@@ -32,9 +33,9 @@ public:
 
     /// Whether the work is done, so that `TakePrograms` would not wait.
     bool IsDone() const { return _isDone; }
-    /// Waits for the work, then hands over the programs, once. If something stopped the thread,
-    /// such as a shader that does not compile, that is all that was done before it: compiling the
-    /// rest again where the programs are taken tells what it was.
+    /// Waits for the work, then hands over the programs, once, and lets the second context go. If
+    /// something stopped the thread, such as a shader that does not compile, that is all that was
+    /// done before it: compiling the rest again where the programs are taken tells what it was.
     ProgramCache::Programs TakePrograms();
     bool IsTaken() const { return _isTaken; }
 
