@@ -70,7 +70,7 @@ FrameDrawer::FrameDrawer(Quality quality)
 }
 
 FrameDrawer::~FrameDrawer() {
-    _programs.Release();  // Deleted here, while the thread's context is still there.
+    _programs.Release();  // Deleted here, in the context that drew with them last.
 }
 
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {

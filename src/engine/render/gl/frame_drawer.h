@@ -44,7 +44,7 @@ private:
     void DrawWorld(const Frame& frame, GLuint framebuffer);
     void DrawOverlay(const Frame& frame);
 
-    /// First, so that the contexts in which they compiled outlive the programs.
+    /// Each keeps its own context only until the window's context has taken its programs over.
     std::vector<std::unique_ptr<WarmUpThread>> _warmUpThreads;
     bool _hasTriedWarmUpThreads = false;
     std::deque<Frame> _warmUpFrames;  ///< To be drawn before the next frames.
