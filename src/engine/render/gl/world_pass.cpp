@@ -4,8 +4,9 @@ namespace Engine::Gl {
 namespace {
 
 /// Enough draws that handing them over costs little beside the drawing, and few enough that the
-/// rasteriser starts early.
-constexpr int DrawsInPart = 32;
+/// rasteriser starts early. On an idle machine 16 gave the shortest frames in play: 8 and 12 were
+/// as quick, 32 some 7 % slower, and one part for the whole world 30 % slower.
+constexpr int DrawsInPart = 16;
 
 /// The share of the depth buffer that is kept for the foreground, in front of all the world.
 constexpr float ForegroundDepth = 0.05f;
