@@ -1,5 +1,9 @@
 #include "engine/platform/memory.h"
 
+// Any header of the C library says whether it is glibc's; without one, the test below would
+// silently leave the heap as it is.
+#include <cstdlib>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
