@@ -321,5 +321,30 @@ TEST_F(DrawingTest, AdoptedProgramsReplaceTheirOwnVariantsOnly) {
     EXPECT_NE(&other.Use(Gl::FlatShader, 0), &adopted) << "released, so linked anew";
 }
 
+TEST_F(DrawingTest, RelinkedProgramsServeOneUseEachAndOnlyTheFirstIsHandedOver) {
+    const auto current = [] {
+        GLint name = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &name);
+        return name;
+    };
+    Gl::ProgramCache cache;
+    cache.SetRelinking(true);
+    const Gl::Program& first = cache.Use(Gl::FlatShader, 0);
+    const GLint firstName = current();
+    const Gl::Program& second = cache.Use(Gl::FlatShader, 0);
+    const Gl::Program& third = cache.Use(Gl::FlatShader, 0);
+    EXPECT_NE(&second, &first);
+    EXPECT_NE(&third, &second);
+    EXPECT_NE(current(), firstName) << "the last one linked is the one in use";
+
+    cache.DropRelinked();
+    cache.SetRelinking(false);
+    EXPECT_EQ(&cache.Use(Gl::FlatShader, 0), &first);
+    EXPECT_EQ(current(), firstName);
+    const Gl::ProgramCache::Programs released = cache.Release();
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(&released.begin()->second, &first);
+}
+
 }  // namespace
 }  // namespace Engine

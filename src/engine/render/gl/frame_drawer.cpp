@@ -103,9 +103,18 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
 
 void FrameDrawer::WarmUp(ShaderFamily family, int screenWidth, int screenHeight,
                          GLuint framebuffer) {
+    // The software rasteriser keeps the code that it makes for a program in each state on disk,
+    // under a key that changes once the program has made code for one state. The context that
+    // takes the programs over and draws the same once more finds that code and makes none, so it
+    // asks for every state under the first key. Here each state is therefore drawn by a program
+    // that has made code for none before; else that context would make most of it again, in the
+    // frames before the first world.
+    _programs.SetRelinking(IsSoftwareRasteriser());
     for (const Frame& frame : WarmUpFrames(family, screenWidth, screenHeight)) {
         DrawPicture(frame, framebuffer);
+        _programs.DropRelinked();
     }
+    _programs.SetRelinking(false);
 }
 
 void FrameDrawer::ScheduleWarmUp(const Frame& frame) {

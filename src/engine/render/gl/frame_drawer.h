@@ -31,7 +31,8 @@ public:
     /// The framebuffer has the frame's size, one sample, and a depth and a stencil buffer.
     void Draw(const Frame& frame, GLuint framebuffer);
     /// Compiles the family's shaders here and now, and draws each variant once, a few pixels
-    /// large. The post effects are drawn at the screen's shape.
+    /// large. The post effects are drawn at the screen's shape. For another context to take over:
+    /// with a software rasteriser, each state is drawn by a program linked for it alone.
     void WarmUp(ShaderFamily family, int screenWidth, int screenHeight, GLuint framebuffer);
     /// Hands over all that this drawer has compiled, for another context that shares its objects.
     ProgramCache::Programs ReleasePrograms() { return _programs.Release(); }
