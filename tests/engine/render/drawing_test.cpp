@@ -1,6 +1,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/warm_up_frames.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/render_world.h"
@@ -307,6 +308,38 @@ TEST_F(DrawingTest, MenusAreDrawnWhileShadersWarmUpAndAWorldIsDrawnAfterwards) {
     Draw();
     EXPECT_THAT(PixelAt(80, 45), IsColor(255, 0, 0));
     EXPECT_THAT(PixelAt(80, 10), IsColor(0, 255, 0));
+}
+
+TEST_F(DrawingTest, ThreadsShareAWarmUpInEvenRunsThatLeaveOutAndRepeatNothing) {
+    // What tells the frames of a family apart, each draw's kind included.
+    const auto kinds = [](const Frame& frame) {
+        std::vector<std::tuple<bool, bool, bool, bool>> draws;
+        for (const auto* list : {&frame.opaque, &frame.blended}) {
+            for (const MeshDraw& draw : *list) {
+                draws.emplace_back(list == &frame.blended, draw.posed.skinned, draw.baked,
+                                   draw.lightMap != nullptr || draw.look.texture != nullptr);
+            }
+        }
+        return std::tuple(frame.width, frame.height, draws, frame.flats.Batches().size(),
+                          frame.overlay.Batches().size(), frame.outlines.size(),
+                          frame.sky.has_value(), frame.effects.vignette.intensity);
+    };
+    for (const ShaderFamily family : EnumValues<ShaderFamily>()) {
+        const std::vector<Frame> whole = Gl::WarmUpFrames(family, 1280, 720);
+        for (const int runs : {1, 2, 3}) {
+            std::size_t next = 0;
+            for (int run = 0; run < runs; ++run) {
+                const std::vector<Frame> frames = Gl::WarmUpFrames({family, run, runs}, 1280, 720);
+                EXPECT_LE(frames.size(), whole.size() / runs + 1) << EnumName(family) << run;
+                EXPECT_GE(frames.size(), whole.size() / runs) << EnumName(family) << run;
+                for (const Frame& frame : frames) {
+                    ASSERT_LT(next, whole.size()) << EnumName(family) << runs;
+                    EXPECT_EQ(kinds(frame), kinds(whole[next++])) << EnumName(family) << runs;
+                }
+            }
+            EXPECT_EQ(next, whole.size()) << EnumName(family) << runs;
+        }
+    }
 }
 
 TEST_F(DrawingTest, AdoptedProgramsReplaceTheirOwnVariantsOnly) {
