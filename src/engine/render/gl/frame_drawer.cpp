@@ -83,8 +83,8 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
             hasAdopted = true;
             _programs.Adopt(thread->TakePrograms());
             // The driver keeps a little of what it compiles with the context that draws, so
-            // this one draws the same once more. That costs a fifth of compiling, or all of what
-            // the thread could not do.
+            // this one draws the same once more. That costs little beside compiling (see
+            // `WarmUp`), or all of what the thread could not do.
             QueueWarmUpFrames(thread->Shares(), thread->ScreenWidth(), thread->ScreenHeight());
         }
     }
