@@ -1,6 +1,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/warm_up_frames.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/render_world.h"
@@ -309,6 +310,38 @@ TEST_F(DrawingTest, MenusAreDrawnWhileShadersWarmUpAndAWorldIsDrawnAfterwards) {
     EXPECT_THAT(PixelAt(80, 10), IsColor(0, 255, 0));
 }
 
+TEST_F(DrawingTest, ThreadsShareAWarmUpInEvenRunsThatLeaveOutAndRepeatNothing) {
+    // What tells the frames of a family apart, each draw's kind included.
+    const auto kinds = [](const Frame& frame) {
+        std::vector<std::tuple<bool, bool, bool, bool>> draws;
+        for (const auto* list : {&frame.opaque, &frame.blended}) {
+            for (const MeshDraw& draw : *list) {
+                draws.emplace_back(list == &frame.blended, draw.posed.skinned, draw.baked,
+                                   draw.lightMap != nullptr || draw.look.texture != nullptr);
+            }
+        }
+        return std::tuple(frame.width, frame.height, draws, frame.flats.Batches().size(),
+                          frame.overlay.Batches().size(), frame.outlines.size(),
+                          frame.sky.has_value(), frame.effects.vignette.intensity);
+    };
+    for (const ShaderFamily family : EnumValues<ShaderFamily>()) {
+        const std::vector<Frame> whole = Gl::WarmUpFrames(family, 1280, 720);
+        for (const int runs : {1, 2, 3}) {
+            std::size_t next = 0;
+            for (int run = 0; run < runs; ++run) {
+                const std::vector<Frame> frames = Gl::WarmUpFrames({family, run, runs}, 1280, 720);
+                EXPECT_LE(frames.size(), whole.size() / runs + 1) << EnumName(family) << run;
+                EXPECT_GE(frames.size(), whole.size() / runs) << EnumName(family) << run;
+                for (const Frame& frame : frames) {
+                    ASSERT_LT(next, whole.size()) << EnumName(family) << runs;
+                    EXPECT_EQ(kinds(frame), kinds(whole[next++])) << EnumName(family) << runs;
+                }
+            }
+            EXPECT_EQ(next, whole.size()) << EnumName(family) << runs;
+        }
+    }
+}
+
 TEST_F(DrawingTest, AdoptedProgramsReplaceTheirOwnVariantsOnly) {
     Gl::ProgramCache cache;
     Gl::ProgramCache other;
@@ -319,6 +352,31 @@ TEST_F(DrawingTest, AdoptedProgramsReplaceTheirOwnVariantsOnly) {
     EXPECT_EQ(&cache.Use(Gl::FlatShader, 0), &adopted);
     EXPECT_EQ(&cache.Use(Gl::FlatShader, Gl::Textured), &kept);
     EXPECT_NE(&other.Use(Gl::FlatShader, 0), &adopted) << "released, so linked anew";
+}
+
+TEST_F(DrawingTest, RelinkedProgramsServeOneUseEachAndOnlyTheFirstIsHandedOver) {
+    const auto current = [] {
+        GLint name = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &name);
+        return name;
+    };
+    Gl::ProgramCache cache;
+    cache.SetRelinking(true);
+    const Gl::Program& first = cache.Use(Gl::FlatShader, 0);
+    const GLint firstName = current();
+    const Gl::Program& second = cache.Use(Gl::FlatShader, 0);
+    const Gl::Program& third = cache.Use(Gl::FlatShader, 0);
+    EXPECT_NE(&second, &first);
+    EXPECT_NE(&third, &second);
+    EXPECT_NE(current(), firstName) << "the last one linked is the one in use";
+
+    cache.DropRelinked();
+    cache.SetRelinking(false);
+    EXPECT_EQ(&cache.Use(Gl::FlatShader, 0), &first);
+    EXPECT_EQ(current(), firstName);
+    const Gl::ProgramCache::Programs released = cache.Release();
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(&released.begin()->second, &first);
 }
 
 }  // namespace

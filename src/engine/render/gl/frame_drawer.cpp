@@ -1,7 +1,6 @@
 #include "engine/render/gl/frame_drawer.h"
 
 #include <array>
-#include <functional>
 #include <string_view>
 
 #include "engine/platform/memory.h"
@@ -84,9 +83,9 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
             hasAdopted = true;
             _programs.Adopt(thread->TakePrograms());
             // The driver keeps a little of what it compiles with the context that draws, so
-            // this one draws the same once more. That costs a fifth of compiling, or all of what
-            // the thread could not do.
-            QueueWarmUpFrames(thread->Families(), thread->ScreenWidth(), thread->ScreenHeight());
+            // this one draws the same once more. That costs little beside compiling (see
+            // `WarmUp`), or all of what the thread could not do.
+            QueueWarmUpFrames(thread->Shares(), thread->ScreenWidth(), thread->ScreenHeight());
         }
     }
     // One at a time behind flat pictures, which then stay responsive, from the next frame on:
@@ -101,11 +100,20 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
     DrawPicture(frame, framebuffer);
 }
 
-void FrameDrawer::WarmUp(ShaderFamily family, int screenWidth, int screenHeight,
+void FrameDrawer::WarmUp(const WarmUpShare& share, int screenWidth, int screenHeight,
                          GLuint framebuffer) {
-    for (const Frame& frame : WarmUpFrames(family, screenWidth, screenHeight)) {
+    // The software rasteriser keeps the code that it makes for a program in each state on disk,
+    // under a key that changes once the program has made code for one state. The context that
+    // takes the programs over and draws the same once more finds that code and makes none, so it
+    // asks for every state under the first key. Here each state is therefore drawn by a program
+    // that has made code for none before; else that context would make most of it again, in the
+    // frames before the first world.
+    _programs.SetRelinking(IsSoftwareRasteriser());
+    for (const Frame& frame : WarmUpFrames(share, screenWidth, screenHeight)) {
         DrawPicture(frame, framebuffer);
+        _programs.DropRelinked();
     }
+    _programs.SetRelinking(false);
 }
 
 void FrameDrawer::ScheduleWarmUp(const Frame& frame) {
@@ -114,39 +122,50 @@ void FrameDrawer::ScheduleWarmUp(const Frame& frame) {
     }
     if (_hasTriedWarmUpThreads) {
         // A program may not leave a context once it has drawn there.
-        QueueWarmUpFrames(frame.warmUp, frame.width, frame.height);
+        std::vector<WarmUpShare> here;
+        for (const ShaderFamily family : frame.warmUp) {
+            here.push_back({family});
+        }
+        QueueWarmUpFrames(here, frame.width, frame.height);
         return;
     }
     _hasTriedWarmUpThreads = true;
     // The overlay is compiled here, in the frames of a loading screen, so that the first menu
-    // has all it needs at once. The meshes, which take longest, have a thread of their own, and
-    // the rest another; whatever finds no thread is compiled here too.
-    enum Group { Here, Meshes, Rest };
-    std::array<std::vector<ShaderFamily>, 3> groups;
+    // has all it needs at once. The meshes, which take longest, are cut in two, and the shares are
+    // dealt out in turn to three threads: each then has about as much to do, and all are done
+    // about as soon as the first menu shows. Whatever finds no thread is compiled here too.
+    constexpr int MeshRuns = 2;
+    constexpr std::size_t Threads = 3;
+    std::vector<WarmUpShare> here;
+    std::array<std::vector<WarmUpShare>, Threads> aside;
+    std::size_t next = 0;
     for (const ShaderFamily family : frame.warmUp) {
-        groups[family == ShaderFamily::Overlay  ? Here
-               : family == ShaderFamily::Meshes ? Meshes
-                                                : Rest]
-            .push_back(family);
-    }
-    for (std::vector<ShaderFamily>& aside : {std::ref(groups[Meshes]), std::ref(groups[Rest])}) {
-        if (aside.empty()) {
+        if (family == ShaderFamily::Overlay) {
+            here.push_back({family});
             continue;
         }
-        if (auto thread = WarmUpThread::TryStart(_quality, aside, frame.width, frame.height)) {
-            _warmUpThreads.push_back(std::move(thread));
-            aside.clear();
+        const int runs = family == ShaderFamily::Meshes ? MeshRuns : 1;
+        for (int run = 0; run < runs; ++run) {
+            aside[next++ % Threads].push_back({family, run, runs});
         }
     }
-    for (const std::vector<ShaderFamily>& group : groups) {
-        QueueWarmUpFrames(group, frame.width, frame.height);
+    QueueWarmUpFrames(here, frame.width, frame.height);
+    for (const std::vector<WarmUpShare>& shares : aside) {
+        if (shares.empty()) {
+            continue;
+        }
+        if (auto thread = WarmUpThread::TryStart(_quality, shares, frame.width, frame.height)) {
+            _warmUpThreads.push_back(std::move(thread));
+        } else {
+            QueueWarmUpFrames(shares, frame.width, frame.height);
+        }
     }
 }
 
-void FrameDrawer::QueueWarmUpFrames(std::span<const ShaderFamily> families, int screenWidth,
+void FrameDrawer::QueueWarmUpFrames(std::span<const WarmUpShare> shares, int screenWidth,
                                     int screenHeight) {
-    for (const ShaderFamily family : families) {
-        for (Frame& frame : WarmUpFrames(family, screenWidth, screenHeight)) {
+    for (const WarmUpShare& share : shares) {
+        for (Frame& frame : WarmUpFrames(share, screenWidth, screenHeight)) {
             _warmUpFrames.push_back(std::move(frame));
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/gl/post_pass.h"
 #include "engine/render/gl/render_target.h"
+#include "engine/render/gl/warm_up_frames.h"
 #include "engine/render/gl/warm_up_thread.h"
 #include "engine/render/gl/world_pass.h"
 #include "engine/render/quality.h"
@@ -30,16 +31,16 @@ public:
 
     /// The framebuffer has the frame's size, one sample, and a depth and a stencil buffer.
     void Draw(const Frame& frame, GLuint framebuffer);
-    /// Compiles the family's shaders here and now, and draws each variant once, a few pixels
-    /// large. The post effects are drawn at the screen's shape.
-    void WarmUp(ShaderFamily family, int screenWidth, int screenHeight, GLuint framebuffer);
+    /// Compiles the share's shaders here and now, and draws each variant once, a few pixels
+    /// large. The post effects are drawn at the screen's shape. For another context to take over:
+    /// with a software rasteriser, each state is drawn by a program linked for it alone.
+    void WarmUp(const WarmUpShare& share, int screenWidth, int screenHeight, GLuint framebuffer);
     /// Hands over all that this drawer has compiled, for another context that shares its objects.
     ProgramCache::Programs ReleasePrograms() { return _programs.Release(); }
 
 private:
     void ScheduleWarmUp(const Frame& frame);
-    void QueueWarmUpFrames(std::span<const ShaderFamily> families, int screenWidth,
-                           int screenHeight);
+    void QueueWarmUpFrames(std::span<const WarmUpShare> shares, int screenWidth, int screenHeight);
     void DrawPicture(const Frame& frame, GLuint framebuffer);
     void DrawWorld(const Frame& frame, GLuint framebuffer);
     void DrawOverlay(const Frame& frame);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/program.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -125,6 +126,10 @@ void Program::SetJoints(std::span<const Mat4> matrices) const {
 }
 
 const Program& ProgramCache::Use(const ShaderSource& source, unsigned features) {
+    if (_relinks && _programs.contains({&source, features})) {
+        _current = _relinked.emplace_back(std::make_unique<Program>(source, features)).get();
+        return *_current;  // Linking it made it current.
+    }
     const Program& program =
         _programs.try_emplace({&source, features}, source, features).first->second;
     if (_current != &program) {
@@ -146,8 +151,17 @@ void ProgramCache::Adopt(Programs programs) {
 }
 
 ProgramCache::Programs ProgramCache::Release() {
+    DropRelinked();
     _current = nullptr;
     return std::exchange(_programs, Programs{});
+}
+
+void ProgramCache::DropRelinked() {
+    if (std::ranges::any_of(_relinked,
+                            [this](const auto& program) { return program.get() == _current; })) {
+        _current = nullptr;
+    }
+    _relinked.clear();
 }
 
 }  // namespace Engine::Gl

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -107,11 +109,18 @@ public:
     /// Takes over programs that another context has linked and drawn with; it must draw with them
     /// no more. They replace this cache's programs of the same variants.
     void Adopt(Programs programs);
-    /// Hands over all programs, and forgets them.
+    /// Hands over all programs, and forgets them. Those linked again are not among them.
     Programs Release();
+
+    /// While set, each use of a variant after its first links it again, into a program of its
+    /// own that lasts until `DropRelinked`. The first stays, and is the one handed over.
+    void SetRelinking(bool relinks) { _relinks = relinks; }
+    void DropRelinked();
 
 private:
     Programs _programs;
+    std::vector<std::unique_ptr<Program>> _relinked;
+    bool _relinks = false;
     const Program* _current = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/warm_up_frames.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "engine/render/texture.h"
@@ -126,6 +127,14 @@ std::vector<Frame> WarmUpFrames(ShaderFamily family, int screenWidth, int screen
                 EffectsFrame({.lensDistortion = {.intensity = 1.0f}}, screenWidth, screenHeight)};
     }
     return {};
+}
+
+std::vector<Frame> WarmUpFrames(const WarmUpShare& share, int screenWidth, int screenHeight) {
+    std::vector<Frame> frames = WarmUpFrames(share.family, screenWidth, screenHeight);
+    const auto end = [&](int run) {
+        return frames.begin() + std::ptrdiff_t(frames.size()) * run / share.runs;
+    };
+    return {std::make_move_iterator(end(share.run)), std::make_move_iterator(end(share.run + 1))};
 }
 
 }  // namespace Engine::Gl

@@ -15,4 +15,14 @@ inline constexpr int WarmUpSide = 4;
 /// two where the screen's are, and not where they are not.
 std::vector<Frame> WarmUpFrames(ShaderFamily family, int screenWidth, int screenHeight);
 
+/// A family's warm-up frames, or one of the runs, as even as can be, into which they are cut so
+/// that threads can share them.
+struct WarmUpShare {
+    ShaderFamily family;
+    int run = 0;
+    int runs = 1;
+};
+
+std::vector<Frame> WarmUpFrames(const WarmUpShare& share, int screenWidth, int screenHeight);
+
 }  // namespace Engine::Gl

@@ -59,7 +59,7 @@ struct WarmUpThread::Context {
 };
 
 std::unique_ptr<WarmUpThread> WarmUpThread::TryStart(Quality quality,
-                                                     std::vector<ShaderFamily> families,
+                                                     std::vector<WarmUpShare> shares,
                                                      int screenWidth, int screenHeight) {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLContext shared = eglGetCurrentContext();
@@ -71,15 +71,15 @@ std::unique_ptr<WarmUpThread> WarmUpThread::TryStart(Quality quality,
         return nullptr;
     }
     std::unique_ptr<WarmUpThread> thread(
-        new WarmUpThread(std::move(context), std::move(families), screenWidth, screenHeight));
+        new WarmUpThread(std::move(context), std::move(shares), screenWidth, screenHeight));
     thread->_thread = std::thread(&WarmUpThread::Run, thread.get(), quality);
     return thread;
 }
 
-WarmUpThread::WarmUpThread(std::unique_ptr<Context> context, std::vector<ShaderFamily> families,
+WarmUpThread::WarmUpThread(std::unique_ptr<Context> context, std::vector<WarmUpShare> shares,
                            int screenWidth, int screenHeight)
     : _context(std::move(context)),
-      _families(std::move(families)),
+      _shares(std::move(shares)),
       _screenWidth(screenWidth),
       _screenHeight(screenHeight) {}
 
@@ -126,11 +126,11 @@ void WarmUpThread::Run(Quality quality) {
         if (_context->surface == EGL_NO_SURFACE) {
             target.emplace(WarmUpSide, WarmUpSide);
         }
-        for (const ShaderFamily family : _families) {
+        for (const WarmUpShare& share : _shares) {
             if (_isStopping) {
                 break;
             }
-            drawer->WarmUp(family, _screenWidth, _screenHeight, target ? target->Name() : 0);
+            drawer->WarmUp(share, _screenWidth, _screenHeight, target ? target->Name() : 0);
         }
         glFinish();
         // What failed fails again where the programs are taken, and is told there.

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/warm_up_frames.h"
 #include "engine/render/quality.h"
 #include "engine/render/shader_warm_up.h"
 
 namespace Engine::Gl {
 
-/// Compiles families of shaders, and draws each variant once, in a second context on a thread of
-/// its own, while the first context goes on drawing. The second shares the first's objects.
+/// Compiles shares of families of shaders, and draws each variant once, in a second context on a
+/// thread of its own, while the first context goes on drawing. The second shares the first's
+/// objects.
 ///
 /// A driver keeps what a program learns at its first draws in the program, unguarded, so the
 /// programs stay with the thread until it has done all of its work; only then does the first
@@ -22,11 +24,10 @@ namespace Engine::Gl {
 /// megabytes with a software rasteriser) belongs to it alone, and the first draws them once more.
 class WarmUpThread {
 public:
-    /// Starts on the families at once. Null if the current context cannot be shared.
-    static std::unique_ptr<WarmUpThread> TryStart(Quality quality,
-                                                  std::vector<ShaderFamily> families,
+    /// Starts on the shares at once. Null if the current context cannot be shared.
+    static std::unique_ptr<WarmUpThread> TryStart(Quality quality, std::vector<WarmUpShare> shares,
                                                   int screenWidth, int screenHeight);
-    /// Lets the family under way finish, and drops what was compiled.
+    /// Lets the share under way finish, and drops what was compiled.
     ~WarmUpThread();
     WarmUpThread(const WarmUpThread&) = delete;
     WarmUpThread& operator=(const WarmUpThread&) = delete;
@@ -40,19 +41,19 @@ public:
     bool IsTaken() const { return _isTaken; }
 
     /// What it was started on.
-    std::span<const ShaderFamily> Families() const { return _families; }
+    std::span<const WarmUpShare> Shares() const { return _shares; }
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }
 
 private:
     struct Context;
 
-    WarmUpThread(std::unique_ptr<Context> context, std::vector<ShaderFamily> families,
-                 int screenWidth, int screenHeight);
+    WarmUpThread(std::unique_ptr<Context> context, std::vector<WarmUpShare> shares, int screenWidth,
+                 int screenHeight);
     void Run(Quality quality);
 
     std::unique_ptr<Context> _context;
-    std::vector<ShaderFamily> _families;
+    std::vector<WarmUpShare> _shares;
     int _screenWidth;
     int _screenHeight;
     ProgramCache::Programs _programs;
