@@ -77,6 +77,20 @@ void CanvasSystem::Draw(DrawList& list) const {
     }
 }
 
+CanvasSystem::Role CanvasSystem::RoleOf(const Component& component) const {
+    const auto [known, isNew] = _roles.try_emplace(&typeid(component), Role::None);
+    if (isNew) {
+        if (dynamic_cast<const Canvas*>(&component)) {
+            known->second = Role::Canvas;
+        } else if (dynamic_cast<const Graphic*>(&component)) {
+            known->second = Role::Graphic;
+        } else if (dynamic_cast<const CanvasElement*>(&component)) {
+            known->second = Role::Element;
+        }
+    }
+    return known->second;
+}
+
 void CanvasSystem::Add(Canvas& canvas) {
     std::erase_if(_canvases, [](const Handle<Canvas>& known) { return !known; });
     _canvases.emplace_back(canvas);
@@ -101,24 +115,25 @@ std::vector<CanvasSystem::Shown> CanvasSystem::ShownGraphics() const {
 }
 
 void CanvasSystem::Collect(const SceneObject& object, CanvasState state,
-                           std::vector<Shown>& shown) {
+                           std::vector<Shown>& shown) const {
     // One look at each component: this runs over the whole canvas on every press and frame.
     const std::size_t first = shown.size();
     for (const auto& component : object.Components()) {
-        const auto* element = dynamic_cast<const CanvasElement*>(component.get());
-        if (!element) {
+        const Role role = RoleOf(*component);
+        if (role == Role::None) {
             continue;
         }
-        if (!element->IsActiveAndEnabled()) {
-            if (dynamic_cast<const Canvas*>(element)) {
+        const auto& element = static_cast<const CanvasElement&>(*component);
+        if (!element.IsActiveAndEnabled()) {
+            if (role == Role::Canvas) {
                 shown.resize(first);
                 return;
             }
             continue;
         }
-        element->Affect(state);
-        if (const auto* graphic = dynamic_cast<const Graphic*>(element)) {
-            shown.push_back({graphic, {}, shown.size()});
+        element.Affect(state);
+        if (role == Role::Graphic) {
+            shown.push_back({&static_cast<const Graphic&>(element), {}, shown.size()});
         }
     }
     // The graphics of an object all take what each of its elements makes of the state.

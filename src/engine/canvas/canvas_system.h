@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/canvas/canvas_element.h"
@@ -45,11 +47,17 @@ private:
         std::size_t place;  ///< In hierarchy order.
     };
 
+    /// What a class of component is to the canvas.
+    enum class Role : std::uint8_t { None, Element, Graphic, Canvas };
+
     /// From the bottom up.
     std::vector<Shown> ShownGraphics() const;
-    static void Collect(const SceneObject& object, CanvasState state, std::vector<Shown>& shown);
+    void Collect(const SceneObject& object, CanvasState state, std::vector<Shown>& shown) const;
+    Role RoleOf(const Component& component) const;
 
     std::vector<Handle<Canvas>> _canvases;
+    /// Asking the language what each component is costs more than the rest of a press together.
+    mutable std::unordered_map<const std::type_info*, Role> _roles;
     PointerRouter _router{*this};
 };
 

@@ -88,6 +88,12 @@ TEST_F(CanvasPointer, TheTopmostUnclippedGraphicIsHit) {
     EXPECT_EQ(system.HitTest(Middle), &second);
     EXPECT_EQ(system.HitTest({50, 360}), masked.Find("Wide"));
     EXPECT_EQ(system.HitTest({150, 360}), nullptr);
+
+    SceneObject& inner =
+        Spawn(R"({"components": {"Canvas": {}, "Image": {}}})", &second.GetTransform());
+    EXPECT_EQ(system.HitTest(Middle), &inner);
+    inner.RequireComponent<Canvas>().SetEnabled(false);  // It hides its own graphics too.
+    EXPECT_EQ(system.HitTest(Middle), &second);
 }
 
 TEST_F(CanvasPointer, OnlyToolkitControlsHeedInteractableButAllHeedRayBlocking) {

@@ -63,6 +63,28 @@ TEST_F(RagdollTest, FallsInOnePieceWithinItsLimitsAndComesToRest) {
     }
 }
 
+TEST_F(RagdollTest, StruckAgainAsItSettlesItsJointsHoldAsTightly) {
+    const Vec3 blow{20, 3, 20};
+    SceneObject& victim = Strike(blow);
+    const auto bones = victim.GetComponentsInChildren<RagdollBone>();
+    std::vector<Vec3> sockets;
+    for (const RagdollBone* bone : bones) {
+        sockets.push_back(bone->GetTransform().LocalPosition());
+    }
+    RunSeconds(1.5);  // Lying still by now, though not yet asleep: stepped more coarsely.
+    Rigidbody& chest = victim.Find("Chest")->RequireComponent<Rigidbody>();
+    ASSERT_NE(chest.Velocity(), Vec3::Zero);
+    chest.AddForce(blow, ForceMode::VelocityChange);
+    // With the finest steps a joint gives less than a centimetre; with longer ones, more.
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        for (std::size_t i = 1; i < bones.size(); ++i) {
+            ASSERT_THAT(bones[i]->GetTransform().LocalPosition(), IsNear(sockets[i], 0.012f))
+                << bones[i]->GetObject().Name() << " in frame " << frame;
+        }
+    }
+}
+
 TEST_F(RagdollTest, FallsTheSameWayInEveryRun) {
     const auto fall = [&] {
         AddBox({0.3f, 0.3f, 1}, {1, 0.6f, 0.5f});

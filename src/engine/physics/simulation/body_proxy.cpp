@@ -31,6 +31,12 @@ constexpr float MostSettleDamping = 0.9f;
 /// A bone slower than a quarter of the sleep thresholds is still to the eye, and its sleep clock
 /// runs this many times faster.
 constexpr float StillSleepClock = 3.0f;
+/// A body that has stayed slower than both for this many seconds has left the blow behind, in
+/// metres and radians a second. It no longer needs the finest steps: what is left of a ragdoll's
+/// fall is the slow slide into the pose where it sleeps.
+constexpr float SettlingSpeed = 0.6f;
+constexpr float SettlingSpin = 3.0f;
+constexpr float SettlingTime = 0.2f;
 
 btTransform FrameOf(const BodyProxy::Pose& pose) {
     return ToBullet(pose.position, pose.rotation);
@@ -142,8 +148,13 @@ bool BodyProxy::IsAwake() const {
     return _body->isActive();
 }
 
+bool BodyProxy::IsSettling() const {
+    return _settlingTime >= SettlingTime;
+}
+
 void BodyProxy::Wake() {
     _body->activate();
+    _settlingTime = 0.0f;
 }
 
 void BodyProxy::DropJointWith(const BodyProxy& body) {
@@ -161,6 +172,11 @@ void BodyProxy::BeginStep() {
     if (!_joint) {
         Join();
     }
+    const btVector3& speed = _body->getLinearVelocity();
+    const btVector3& spin = _body->getAngularVelocity();
+    const bool isSettling = speed.length2() < SettlingSpeed * SettlingSpeed &&
+                            spin.length2() < SettlingSpin * SettlingSpin;
+    _settlingTime = isSettling ? _settlingTime + FixedStep::Get().Length() : 0.0f;
     if (_isBone) {
         SettleBone();
     }
@@ -227,6 +243,7 @@ void BodyProxy::ApplySettings() {
     const bool isBone = dynamic_cast<const RagdollBone*>(&_owner) != nullptr;
     _isBone = isBone;
     _calmTime = 0.0f;
+    _settlingTime = 0.0f;
     btVector3 inertia;
     btVector3 leastInertia;
     _body->getCollisionShape()->calculateLocalInertia(mass, inertia);

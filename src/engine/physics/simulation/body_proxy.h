@@ -55,6 +55,9 @@ public:
     /// been in a step since it was made or changed.
     bool MayReach(Vec3 min, Vec3 max) const;
     bool IsAwake() const;
+    /// Whether it has moved slowly long enough, since it was last woken or pushed, to be stepped
+    /// more coarsely.
+    bool IsSettling() const;
     void Wake();
     void DropJointWith(const BodyProxy& body);
     void BeginStep();
@@ -84,6 +87,7 @@ private:
     bool _isStale = true;
     bool _isBone = false;
     float _calmTime = 0.0f;  ///< Seconds that a bone has moved slowly, until it is pushed again.
+    float _settlingTime = 0.0f;  ///< The same for any body, within looser bounds.
 
     Pose _massFrame;  ///< Bullet's frame in the object's.
     Pose _previous;   ///< Before the last step.

@@ -13,8 +13,11 @@
 namespace Engine {
 namespace {
 
-/// Joints need shorter steps than the game's to stay together under a hard blow.
+/// Joints need shorter steps than the game's to stay together under a hard blow. Once every body
+/// that is awake is settling into its rest, longer steps hold them as well. Fewer sweeps would not:
+/// a ragdoll's limbs would creep on for longer before it fell asleep.
 constexpr int Substeps = 3;
+constexpr int SettlingSubsteps = 2;
 constexpr int SolverIterations = 16;
 /// How near a body must come to a collider that goes, in metres, to be woken by it. Bounds already
 /// take in the margin within which Bullet keeps a contact.
@@ -199,8 +202,12 @@ void PhysicsWorld::Simulate() {
         return;
     }
     RefreshColliders();
-    for (int i = 0; i < Substeps; ++i) {
-        _bullet->world.stepSimulation(FixedStep::Get().Length() / Substeps, 0);
+    const bool isSettling = std::all_of(_bodies.begin(), _bodies.end(), [](const BodyProxy* body) {
+        return !body->IsAwake() || body->IsSettling();
+    });
+    const int substeps = isSettling ? SettlingSubsteps : Substeps;
+    for (int i = 0; i < substeps; ++i) {
+        _bullet->world.stepSimulation(FixedStep::Get().Length() / substeps, 0);
     }
     for (BodyProxy* body : _bodies) {
         body->EndStep();
