@@ -59,5 +59,26 @@ TEST_F(PictureCopiesTest, ALevelsPicturesAndMadeOnesStayHoweverLongUnseen) {
     EXPECT_EQ(cache.PictureBytes(), Each + 64 * 64 * 4) << "no longer kept, both went";
 }
 
+TEST_F(PictureCopiesTest, ACopyGainsMipLevelsWhenFirstMadeWithoutAndKeepsItsRoomThroughEdits) {
+    const auto picture = std::make_shared<Texture>(64, 64);
+    GpuCache cache(false);
+    cache.Bind(BaseUnit, picture, Sampling::Exact);
+    EXPECT_EQ(cache.PictureBytes(), 64 * 64 * 4);
+    cache.Bind(BaseUnit, picture, Sampling::Tiled);
+    EXPECT_EQ(cache.PictureBytes(), 64 * 64 * 4 * 4 / 3);
+    GLint levels = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_LEVELS, &levels);
+    EXPECT_EQ(levels, 7) << "down to 1x1";
+    GLint copy = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &copy);
+
+    picture->Edit()[0] = 255;
+    cache.Bind(BaseUnit, picture, Sampling::Tiled);
+    GLint edited = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &edited);
+    EXPECT_EQ(edited, copy) << "the edit went into the room that the copy had";
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 }  // namespace
 }  // namespace Engine::Gl

@@ -147,21 +147,39 @@ std::vector<std::vector<std::uint8_t>> LevelsToUpload(const Texture& texture, bo
     return levels;
 }
 
-void UploadTexels(const Texture& texture, std::span<const std::uint8_t> texels, int level) {
-    if (texels.empty()) {
-        texels = texture.Texels();  // Reports the damage, and gives a blank.
+/// The levels of a copy: the full size alone, or all down to 1x1, as `LevelsToUpload` makes them.
+int LevelCount(const Texture& texture, bool withMipLevels) {
+    int count = 1;
+    for (int side = std::max(texture.Width(), texture.Height()); withMipLevels && side > 1;
+         side /= 2) {
+        ++count;
     }
+    return count;
+}
+
+/// Gives the bound texture room for all its levels at once. Given a level at a time, a software
+/// rasteriser takes three quarters more until the picture is first drawn, and then copies it.
+void MakeStorage(const Texture& texture, int levels) {
     const bool isAlpha = texture.Format() == TextureFormat::Alpha;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8,
-                 std::max(texture.Width() >> level, 1), std::max(texture.Height() >> level, 1), 0,
-                 isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    if (isAlpha && level == 0) {
+    glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, std::max(texture.Width(), 1),
+                   std::max(texture.Height(), 1));
+    if (isAlpha) {
         for (const GLenum channel :
              {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
+}
+
+void UploadTexels(const Texture& texture, std::span<const std::uint8_t> texels, int level) {
+    if (texels.empty()) {
+        texels = texture.Texels();  // Reports the damage, and gives a blank.
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, std::max(texture.Width() >> level, 1),
+                    std::max(texture.Height() >> level, 1),
+                    texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels.data());
 }
 
 /// What the graphics card's copy takes.
@@ -285,7 +303,14 @@ void GpuCache::Store(TextureUnit unit, const std::shared_ptr<const Texture>& tex
     copy.revision = texture->Revision();
     copy.hasMipLevels = withMipLevels;
     copy.lastFrame = _frame;
-    Bind(unit, copy.name, Sampling::Exact);
+    if (const int levelCount = LevelCount(*texture, withMipLevels); copy.levels != levelCount) {
+        copy.name = TextureName();  // The storage of a name is made once.
+        copy.levels = levelCount;
+        Bind(unit, copy.name, Sampling::Exact);
+        MakeStorage(*texture, levelCount);
+    } else {
+        Bind(unit, copy.name, Sampling::Exact);  // An edit: the texels go where they were.
+    }
     for (std::size_t level = 0; level < levels.size(); ++level) {
         UploadTexels(*texture, levels[level], int(level));
     }

@@ -71,6 +71,7 @@ private:
         TextureName name;
         std::uint32_t revision = 0;
         bool hasMipLevels = false;
+        int levels = 0;  ///< Of its storage; none before the first upload.
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;  ///< The last in which it was bound.
         bool isKept = false;          ///< See `KeepOnly`.
