@@ -271,6 +271,7 @@ void GpuCache::Prepare(std::vector<std::shared_ptr<const Texture>> textures) {
         incoming += BytesOf(*texture, true);
     }
     KeepWithinBudget(incoming);
+    _unpackedBytes += incoming;
     for (std::size_t first = 0, end = 0; first < textures.size(); first = end) {
         for (std::size_t batch = 0;
              end < textures.size() &&

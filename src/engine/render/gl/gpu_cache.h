@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/objects.h"
@@ -54,6 +55,8 @@ public:
 
     /// What the copies of pictures take, in bytes.
     std::size_t PictureBytes() const { return _pictureBytes; }
+    /// The bytes of the copies that `Prepare` has made since this was last asked.
+    std::size_t TakeUnpackedBytes() { return std::exchange(_unpackedBytes, 0); }
 
 private:
     struct MeshCopy {
@@ -92,6 +95,7 @@ private:
     std::array<Sampler, 3> _samplers;  ///< By `Sampling`.
     std::size_t _pictureBudget;
     std::size_t _pictureBytes = 0;
+    std::size_t _unpackedBytes = 0;
     std::uint64_t _frame = 0;
 };
 
