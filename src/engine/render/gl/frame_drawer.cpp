@@ -183,6 +183,11 @@ void FrameDrawer::DrawPicture(const Frame& frame, GLuint framebuffer) {
     }
     _cache.Prepare(MipMappedPicturesOf(frame));
     glViewport(0, 0, frame.width, frame.height);
+    if (!frame.view || !PostPass::NeedsCopy(frame.effects)) {
+        // Only a few moments of play, such as a death, draw the world into a copy first; at
+        // 1280x720 the copy takes 7 MB.
+        _beforeEffects.reset();
+    }
     if (!frame.view) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         Clear(frame.background, GL_COLOR_BUFFER_BIT);
