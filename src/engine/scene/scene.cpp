@@ -55,11 +55,11 @@ public:
 private:
     static constexpr float ReadyToActivate = 0.9f;
 
-    /// Once a scene has come, the assets that only unloaded scenes used go: the new one already
-    /// holds what it shares with them. After every load or unload, the room that it took goes
-    /// back to the system.
+    /// The assets that only unloaded scenes used go as soon as a scene has gone, or the pictures
+    /// of the last level would still take their room while the menus and the next level are
+    /// made. After every load or unload, the room that it took goes back to the system.
     static void ReleaseMemory(const SceneOperation& operation) {
-        if (!operation._isUnload && operation._scene) {
+        if (operation._isUnload || operation._scene) {
             ReleaseUnusedAssets();
         }
         Memory::ReleaseFreedMemory();

@@ -234,7 +234,7 @@ TEST_F(SceneTest, AHandlerMayUnloadItsOwnSceneAndLoadItAgain) {
     EXPECT_EQ(FindObjectsOfType<Probe>().size(), 1u);
 }
 
-TEST_F(SceneTest, WhatOnlyAnUnloadedSceneUsedIsLetGoOnceTheNextHasCome) {
+TEST_F(SceneTest, WhatOnlyAnUnloadedSceneUsedIsLetGoOnceItHasGone) {
     Content::Get().Add("paint.json", "{}");
     Content::Get().Add("coat.json", R"({"under": "paint.json"})");
     Content::Get().Add("shared.json", "{}");
@@ -253,11 +253,11 @@ TEST_F(SceneTest, WhatOnlyAnUnloadedSceneUsedIsLetGoOnceTheNextHasCome) {
     const std::weak_ptr<const Look> coat = LoadAsset<Look>("coat.json");
     const std::weak_ptr<const Look> paint = LoadAsset<Look>("paint.json");
     const std::weak_ptr<const Look> shared = LoadAsset<Look>("shared.json");
+    load("second.json");
+    EXPECT_FALSE(coat.expired());  // The first is still there.
 
     const auto unload = Scenes::Unload(*first);
     ASSERT_TRUE(RunUntil([&] { return unload->IsDone(); }));
-    EXPECT_FALSE(coat.expired());  // Nothing has come yet that could share it.
-    load("second.json");
     EXPECT_TRUE(coat.expired());
     EXPECT_TRUE(paint.expired());  // Once its coat had gone.
     EXPECT_EQ(LoadAsset<Look>("shared.json"), shared.lock());
