@@ -183,9 +183,10 @@ void FrameDrawer::DrawPicture(const Frame& frame, GLuint framebuffer) {
     }
     _cache.Prepare(MipMappedPicturesOf(frame));
     glViewport(0, 0, frame.width, frame.height);
-    if (!frame.view || !PostPass::NeedsCopy(frame.effects)) {
-        // Only a few moments of play, such as a death, draw the world into a copy first; at
-        // 1280x720 the copy takes 7 MB.
+    // Only a few moments of play, such as a death, draw the world into a copy first; at 1280x720
+    // the copy takes 7 MB.
+    const bool dropsCopy = _beforeEffects && (!frame.view || !PostPass::NeedsCopy(frame.effects));
+    if (dropsCopy) {
         _beforeEffects.reset();
     }
     if (!frame.view) {
@@ -205,9 +206,10 @@ void FrameDrawer::DrawPicture(const Frame& frame, GLuint framebuffer) {
         glFlush();  // The rasteriser draws the world while the overlay is submitted.
     }
     DrawOverlay(frame);
-    // A level has just been baked, or a screen full of pictures unpacked, on all cores: the heap
-    // would keep the room that this took.
-    if (_cache.TakeUnpackedBytes() >= UnpackedBeforeRelease || !frame.picturesToPrepare.empty()) {
+    // A level has just been baked, or a screen full of pictures unpacked, on all cores, or the
+    // copy for effects let go: the heap would keep the room that this took.
+    if (_cache.TakeUnpackedBytes() >= UnpackedBeforeRelease || !frame.picturesToPrepare.empty() ||
+        dropsCopy) {
         Memory::ReleaseFreedMemory();
     }
 }
