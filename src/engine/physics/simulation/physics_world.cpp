@@ -25,6 +25,17 @@ constexpr float WakeReach = 0.1f;
 /// After this many colliders change at once, as when a level loads, the search tree is rebuilt.
 constexpr std::size_t ManyColliders = 100;
 
+/// Contacts and pairs for which room is made at the start; more are taken from the heap one by
+/// one. A match in any level came to 183 contacts at most, and Bullet's own 4096 of each took
+/// 3.6 MB.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    constexpr int Pooled = 512;
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = Pooled;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = Pooled;
+    return sizes;
+}
+
 Proxy& ProxyOf(const btCollisionObject& object) {
     return *static_cast<Proxy*>(object.getUserPointer());
 }
@@ -100,7 +111,7 @@ ColliderProxy* ColliderFilter::Pick(const btBroadphaseProxy& entry) const {
 struct PhysicsWorld::Bullet {
     explicit Bullet(const PhysicsSettings& settings) : dispatcher(configuration, settings) {}
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     LayerDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
