@@ -194,9 +194,12 @@ struct AudioDevice::State {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    // No voice goes through an effect, and the mixer would make room for sends in each of the
+    // 256 voices that it keeps: 0.75 MB.
+    constexpr ALCint Attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
     auto state = std::make_unique<State>();
     state->device = alcOpenDevice(nullptr);
-    if (!state->CreateContext(nullptr)) {
+    if (!state->CreateContext(Attributes)) {
         return nullptr;
     }
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
@@ -209,6 +212,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
         ALC_FREQUENCY, LoopbackSampleRate,
         ALC_HRTF_SOFT, ALC_FALSE,
+        ALC_MAX_AUXILIARY_SENDS, 0,
         0};
     // clang-format on
     auto state = std::make_unique<State>();
