@@ -19,7 +19,7 @@ void KeepFreedMemory() {
 
 void ShareHeapBetweenThreads() {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -7,9 +7,10 @@ namespace Engine::Memory {
 /// rasteriser frees and takes megabytes in every frame, and would run four times slower without.
 void KeepFreedMemory();
 
-/// Lets all threads but the main one share one part of the heap. Each would get its own, and keep
-/// megabytes in it: the light bake's workers alone kept some 40 MB, which sharing costs them
-/// little time. Only threads started after the call share it.
+/// Lets all threads share the main thread's heap. Each would get a part of its own, and keep
+/// megabytes in it: the light bake's workers alone kept some 40 MB, and a part for them all still
+/// kept some 20 MB beside what the main thread had free. Sharing costs them little time. Only
+/// threads started after the call share it.
 void ShareHeapBetweenThreads();
 
 /// Hands what is free back to the system, from every thread's share of the heap. Takes a few
