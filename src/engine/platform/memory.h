@@ -5,6 +5,8 @@ namespace Engine::Memory {
 
 /// Keeps freed memory for the next allocations instead of handing it back at once. A software
 /// rasteriser frees and takes megabytes in every frame, and would run four times slower without.
+/// Blocks of a megabyte or more, such as unpacked pictures, still go back as soon as they are
+/// freed: kept, they left some 15 MB free in the heap at the peak, and frames are no slower.
 void KeepFreedMemory();
 
 /// Lets all threads share the main thread's heap. Each would get a part of its own, and keep
