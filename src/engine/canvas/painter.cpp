@@ -1,8 +1,20 @@
 #include "engine/canvas/painter.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Engine {
+
+Painter::Painter(DrawList& list, const Mat4& localToWorld, const CanvasState& state)
+    : _list(list), _localToWorld(localToWorld), _state(state) {
+    // Elements are scaled and turned, never sheared, so the shorter axis is the narrowest line.
+    const float scale = std::min(localToWorld.TransformVector(Vec3::Right).Length(),
+                                 localToWorld.TransformVector(Vec3::Up).Length()) *
+                        state.zoom;
+    if (scale > 0.0f) {
+        _pixelSize = 1.0f / scale;
+    }
+}
 
 void Painter::Quad(DrawState look, Rect rect, Rect uv, Color color, float fieldEdge) {
     Inherit(look);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "engine/canvas/canvas_element.h"
@@ -15,8 +16,14 @@ struct PaintVertex {
 /// Adds flat shapes to a draw list: placed, tinted and clipped as their element is.
 class Painter {
 public:
-    Painter(DrawList& list, const Mat4& localToWorld, const CanvasState& state = {})
-        : _list(list), _localToWorld(localToWorld), _state(state) {}
+    /// In the world, where the size of a pixel is not known.
+    Painter(DrawList& list, const Mat4& localToWorld) : _list(list), _localToWorld(localToWorld) {}
+    /// On the screen, in pixels.
+    Painter(DrawList& list, const Mat4& localToWorld, const CanvasState& state);
+
+    /// The most of the element's own units that a pixel spans along any line; infinite in the
+    /// world. What a shape leaves blank that far from its edge need not be drawn.
+    float PixelSize() const { return _pixelSize; }
 
     /// `uv.min` belongs to the corner `rect.min`. `fieldEdge` is where the shape of a distance
     /// field ends.
@@ -31,6 +38,7 @@ private:
     DrawList& _list;
     Mat4 _localToWorld;
     CanvasState _state;
+    float _pixelSize = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace Engine

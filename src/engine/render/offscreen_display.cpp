@@ -48,8 +48,13 @@ void OffscreenDisplay::Finish() {
 }
 
 Texture OffscreenDisplay::Screenshot() {
-    Draw();
-    Texture picture(_state->frame.width, _state->frame.height);
+    CollectFrame(_state->frame);
+    return Screenshot(_state->frame);
+}
+
+Texture OffscreenDisplay::Screenshot(const Frame& frame) {
+    Draw(frame);
+    Texture picture(frame.width, frame.height);
     const std::span<std::uint8_t> texels = picture.Edit();
     glBindFramebuffer(GL_FRAMEBUFFER, _state->target->Name());
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.data());

@@ -26,6 +26,8 @@ public:
     void Finish();
     /// Draws, and hands the picture over: `Screenshot().SavePng(file)`.
     Texture Screenshot();
+    /// Draws that frame in place of the running game's, and hands the picture over.
+    Texture Screenshot(const Frame& frame);
 
     /// Of the last picture.
     std::size_t TriangleCount() const;

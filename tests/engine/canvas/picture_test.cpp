@@ -1,5 +1,8 @@
 #include "canvas_test.h"
+#include "engine/canvas/painter.h"
+#include "engine/canvas/text/text_block.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
 #include "engine/render/offscreen_display.h"
 
 namespace Engine {
@@ -8,6 +11,7 @@ namespace {
 class CanvasPicture : public Testing::CanvasTest {
 public:
     void Look() { _picture = _display.Screenshot(); }
+    Texture Look(const Frame& frame) { return _display.Screenshot(frame); }
 
     /// From the bottom left.
     Vec3 At(int x, int y) const {
@@ -101,6 +105,69 @@ TEST_F(CanvasPicture, ShadowsOutlinesAndBoldLettersInARowShareOneDrawCall) {
     EXPECT_EQ(list.Batches().size(), 1u);
     // The shadow, then the outline, then the letters, for each text.
     EXPECT_EQ(list.Indices().size(), (3 * 2 + 2) * 6u);
+}
+
+TEST_F(CanvasPicture, LettersOnTheScreenLeaveOutOnlyWhatTheirLayersLeaveBlank) {
+    TextBlock text;
+    text.source.text = "Hunt & <b>hide</b>: 0:59!";
+    text.wrap = false;
+    text.autoSize = false;
+    text.outline = 0.1f;
+    text.outlineColor = {1.0f, 0.0f, 0.0f};
+    text.shadow = {0.04f, -0.07f};
+    text.shadowColor = {0.0f, 1.0f, 0.0f, 0.6f};
+    // In the world, where the size of a pixel is not known, every quad is drawn whole.
+    std::array<Frame, 2> frames;
+    for (Frame& frame : frames) {
+        frame.Reset(1280, 720);
+    }
+    float bottom = 10.0f;
+    for (const float size : {12.0f, 24.0f, 40.0f, 72.0f}) {
+        text.source.size = size;
+        for (const float turn : {0.0f, 20.0f}) {
+            const Mat4 place = Mat4::Compose({10.0f + 30.0f * turn, bottom, 0.0f},
+                                             Quat::Euler(0.0f, 0.0f, turn), Vec3::One);
+            Painter whole(frames[0].overlay, place);
+            Painter trimmed(frames[1].overlay, place, CanvasState{});
+            for (Painter* painter : {&whole, &trimmed}) {
+                text.Paint(*painter, {{}, {1200.0f, size * 1.3f}}, Color::White);
+            }
+            bottom += size * 1.3f + 12.0f;
+        }
+    }
+    const auto area = [](const DrawList& list) {
+        float sum = 0.0f;
+        for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
+            const Vec3 a = list.Vertices()[list.Indices()[i]].position;
+            const Vec3 b = list.Vertices()[list.Indices()[i + 1]].position;
+            const Vec3 c = list.Vertices()[list.Indices()[i + 2]].position;
+            sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0f;
+        }
+        return sum;
+    };
+    EXPECT_LT(area(frames[1].overlay), 0.75f * area(frames[0].overlay));
+
+    // A quad with other corners is rounded otherwise, which shifts some edges by a fraction of a
+    // pixel, as much as trimming no more than blank texels does. A letter cut short would differ
+    // by far more, and all along its cut.
+    const Texture expected = Look(frames[0]);
+    const Texture actual = Look(frames[1]);
+    int shown = 0;
+    int nudged = 0;
+    int worst = 0;
+    for (std::size_t i = 0; i < expected.Texels().size(); i += 4) {
+        int difference = 0;
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            difference = std::max(difference, std::abs(int(expected.Texels()[channel]) -
+                                                       int(actual.Texels()[channel])));
+        }
+        shown += expected.Texels()[i] + expected.Texels()[i + 1] > 0 ? 1 : 0;
+        nudged += difference > 0 ? 1 : 0;
+        worst = std::max(worst, difference);
+    }
+    EXPECT_GT(shown, 20000);
+    EXPECT_LT(nudged, shown / 500);
+    EXPECT_LE(worst, 64);
 }
 
 TEST_F(CanvasPicture, TextInTheWorldReadsFromItsFront) {

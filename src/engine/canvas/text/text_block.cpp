@@ -1,6 +1,7 @@
 #include "engine/canvas/text/text_block.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/painter.h"
 #include "engine/canvas/text/utf8.h"
@@ -27,6 +28,15 @@ struct Layer {
     }
 };
 
+/// The texture coordinates of a point of a glyph's quad, in ems from the pen.
+Vec2 UvAt(const GlyphPicture& picture, Vec2 point) {
+    const auto at = [](float min, float max, float uvMin, float uvMax, float value) {
+        return std::lerp(uvMin, uvMax, (value - min) / (max - min));
+    };
+    return {at(picture.min.x, picture.max.x, picture.uvMin.x, picture.uvMax.x, point.x),
+            at(picture.min.y, picture.max.y, picture.uvMin.y, picture.uvMax.y, point.y)};
+}
+
 void PaintLayer(Painter& painter, const TextLayout& layout, Vec2 origin, const Layer& layer) {
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const GlyphPicture& picture = glyph.typeface->Picture(glyph.id);
@@ -36,11 +46,19 @@ void PaintLayer(Painter& painter, const TextLayout& layout, Vec2 origin, const L
         const float em = glyph.style.size;
         const float growth =
             std::min(layer.growth + (glyph.style.bold ? BoldGrowth : 0.0f), WidestGrowth);
+        // Further than this from its shape a layer leaves every pixel as it was, so only that part
+        // of the quad is drawn: most of a letter's quad is room for outlines. Smoothing the edge
+        // reaches under a pixel further out, filtering a texel, and rounding a little more.
+        const float reach = growth + 2.0f / float(Typeface::TexelsPerEm) +
+                            painter.PixelSize() / std::max(em, 1e-6f);
+        const Vec2 min{std::max(picture.min.x, picture.inkMin.x - reach),
+                       std::max(picture.min.y, picture.inkMin.y - reach)};
+        const Vec2 max{std::min(picture.max.x, picture.inkMax.x + reach),
+                       std::min(picture.max.y, picture.inkMax.y + reach)};
         const Vec2 pen = origin + glyph.position + layer.offset * em;
         painter.Quad({.texture = picture.page, .distanceField = DistanceField{}},
-                     {pen + picture.min * em, pen + picture.max * em},
-                     {picture.uvMin, picture.uvMax}, layer.ColorOf(glyph.style),
-                     0.5f - growth / (2.0f * Typeface::FieldReach));
+                     {pen + min * em, pen + max * em}, {UvAt(picture, min), UvAt(picture, max)},
+                     layer.ColorOf(glyph.style), 0.5f - growth / (2.0f * Typeface::FieldReach));
     }
 }
 

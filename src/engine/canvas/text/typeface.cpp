@@ -16,7 +16,6 @@ namespace Engine {
 
 namespace {
 
-constexpr int TexelsPerEm = 64;
 constexpr int PageSize = 1024;
 constexpr int Gutter = 2;
 
@@ -151,9 +150,10 @@ GlyphPicture Typeface::Rasterise(std::uint32_t glyph) {
     const float reach = FieldReach * TexelsPerEm;
     FT_BBox box;
     FT_Outline_Get_CBox(&slot->outline, &box);
-    const Vec2 margin = Vec2::One * (reach + growth);
-    const Vec2 corner = ToTexels({box.xMin, box.yMin}) - margin;
-    const Vec2 size = ToTexels({box.xMax, box.yMax}) + margin - corner;
+    const Vec2 inkMin = ToTexels({box.xMin, box.yMin}) - Vec2::One * growth;
+    const Vec2 inkMax = ToTexels({box.xMax, box.yMax}) + Vec2::One * growth;
+    const Vec2 corner = inkMin - Vec2::One * reach;
+    const Vec2 size = inkMax + Vec2::One * reach - corner;
     const int width = int(std::ceil(size.x));
     const int height = int(std::ceil(size.y));
     if (std::max(width, height) > PageSize) {
@@ -172,12 +172,15 @@ GlyphPicture Typeface::Rasterise(std::uint32_t glyph) {
         }
     }
     // A fattened glyph advances further, and is centred in that.
-    const Vec2 min = corner / TexelsPerEm + Vec2{_weight / 2.0f, 0.0f};
+    const Vec2 shift{_weight / 2.0f, 0.0f};
+    const Vec2 min = corner / TexelsPerEm + shift;
     const GlyphPicture picture{.page = _page,
                                .min = min,
                                .max = min + Divided(width, height, TexelsPerEm),
                                .uvMin = Divided(_cursorX, _cursorY, PageSize),
-                               .uvMax = Divided(_cursorX + width, _cursorY + height, PageSize)};
+                               .uvMax = Divided(_cursorX + width, _cursorY + height, PageSize),
+                               .inkMin = inkMin / TexelsPerEm + shift,
+                               .inkMax = inkMax / TexelsPerEm + shift};
     _cursorX += width + Gutter;
     _shelfHeight = std::max(_shelfHeight, height);
     return picture;

@@ -28,6 +28,10 @@ struct GlyphPicture {
     Vec2 max;
     Vec2 uvMin;  ///< Belongs to the corner `min`.
     Vec2 uvMax;
+    /// Ems from the pen: the box of the fattened shape. Outside it the field is below the edge
+    /// by at least the distance to the box.
+    Vec2 inkMin;
+    Vec2 inkMax;
 };
 
 /// One font file: shapes runs with HarfBuzz and keeps an atlas of its glyphs as distance fields,
@@ -37,6 +41,8 @@ public:
     /// How far a field reaches on each side of a glyph's edge, in ems. Its values run from 0 to 1
     /// over twice this distance, which also limits outlines.
     static constexpr float FieldReach = 14.0f / 64.0f;
+    /// Texels of a field for each em.
+    static constexpr int TexelsPerEm = 64;
 
     /// `weight` fattens every stroke by that many ems on each side. Throws, naming `name`, if the
     /// bytes are not those of a font.
