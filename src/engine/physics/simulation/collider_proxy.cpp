@@ -84,9 +84,12 @@ void ColliderProxy::Refresh() {
 void ColliderProxy::RefreshObject() {
     btDynamicsWorld& dynamics = _world.Dynamics();
     const Solid solid = _collider.WorldShape();
+    // What stops no body needs no pair with one. A ragdoll's bones and the triggers around it would
+    // otherwise be paired with every bone that comes near, in each step, only to be let through.
+    const int pairsWith = IsObstacle() ? BodyGroup : 0;
     _object->setWorldTransform(ToBullet(solid.center, solid.rotation));
-    if (_object->getBroadphaseHandle()) {
-        if (_convex.HasSizeOf(solid)) {
+    if (const btBroadphaseProxy* entry = _object->getBroadphaseHandle()) {
+        if (_convex.HasSizeOf(solid) && entry->m_collisionFilterMask == pairsWith) {
             _convex.SetPose(solid.center, solid.rotation);
             dynamics.updateSingleAabb(_object.get());
             return;
@@ -95,7 +98,7 @@ void ColliderProxy::RefreshObject() {
     }
     _convex = Convex(solid);
     _object->setCollisionShape(&_convex.Shape());
-    dynamics.addCollisionObject(_object.get(), ColliderGroup, BodyGroup);
+    dynamics.addCollisionObject(_object.get(), ColliderGroup, pairsWith);
     dynamics.updateSingleAabb(_object.get());  // Adds a margin, which searches count on.
 }
 
