@@ -85,9 +85,8 @@ void ColliderProxy::RefreshObject() {
     const Solid solid = _collider.WorldShape();
     const bool stopsBodies = IsObstacle();
     _object->setWorldTransform(ToBullet(solid.center, solid.rotation));
-    if (const btBroadphaseProxy* entry = _object->getBroadphaseHandle()) {
-        const bool stoppedBodies = entry->m_collisionFilterMask != 0;
-        if (_convex.HasSizeOf(solid) && stoppedBodies == stopsBodies) {
+    if (_object->getBroadphaseHandle()) {
+        if (_convex.HasSizeOf(solid) && PhysicsWorld::StopsBodies(*_object) == stopsBodies) {
             _convex.SetPose(solid.center, solid.rotation);
             _world.MoveCollider(*_object);
             return;

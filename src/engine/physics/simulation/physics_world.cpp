@@ -188,26 +188,29 @@ void PhysicsWorld::AddCollider(btCollisionObject& object, bool stopsBodies) {
                                         &object, Proxy::ColliderGroup, 0, &_bullet->dispatcher));
 }
 
+bool PhysicsWorld::StopsBodies(const btCollisionObject& object) {
+    // Entries in the search tree are paired with nothing.
+    return object.getBroadphaseHandle()->m_collisionFilterMask != 0;
+}
+
 void PhysicsWorld::RemoveCollider(btCollisionObject& object) {
-    btBroadphaseProxy* entry = object.getBroadphaseHandle();
-    if (entry->m_collisionFilterMask != 0) {
+    if (StopsBodies(object)) {
         _bullet->world.removeCollisionObject(&object);
     } else {
-        _bullet->searchOnly.destroyProxy(entry, &_bullet->dispatcher);
+        _bullet->searchOnly.destroyProxy(object.getBroadphaseHandle(), &_bullet->dispatcher);
         object.setBroadphaseHandle(nullptr);
     }
 }
 
 void PhysicsWorld::MoveCollider(btCollisionObject& object) {
-    btBroadphaseProxy* entry = object.getBroadphaseHandle();
-    if (entry->m_collisionFilterMask != 0) {
+    if (StopsBodies(object)) {
         _bullet->world.updateSingleAabb(&object);
         return;
     }
     btVector3 min;
     btVector3 max;
     SearchBounds(object, min, max);
-    _bullet->searchOnly.setAabb(entry, min, max, &_bullet->dispatcher);
+    _bullet->searchOnly.setAabb(object.getBroadphaseHandle(), min, max, &_bullet->dispatcher);
 }
 
 void PhysicsWorld::RayTest(const btVector3& from, const btVector3& to,

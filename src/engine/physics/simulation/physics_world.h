@@ -48,6 +48,8 @@ public:
     /// only if it stops them. The rest (triggers, and the colliders of free bodies, which bring
     /// their own copies) stand in a tree of their own that only searches look in.
     void AddCollider(btCollisionObject& object, bool stopsBodies);
+    /// Where `AddCollider` has put it.
+    static bool StopsBodies(const btCollisionObject& object);
     void RemoveCollider(btCollisionObject& object);
     /// After it has moved. Its box takes in the margin within which Bullet keeps a contact.
     void MoveCollider(btCollisionObject& object);
