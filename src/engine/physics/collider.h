@@ -44,6 +44,9 @@ public:
     void OnDisable() override;
 
 protected:
+    friend class Rigidbody;
+
+    /// Also when it comes to stop bodies, or stops doing so.
     void ShapeChanged();
     Vec3 WorldCenter() const { return GetTransform().TransformPoint(_center); }
     /// The world scale without its signs.

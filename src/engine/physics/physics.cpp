@@ -87,8 +87,8 @@ std::vector<Candidate> FindCandidates(const Ray& ray, float distance, Vec3 exten
     world.RefreshColliders();
     distance = std::min(distance, Horizon);
     CandidateCollector collector(ray, distance, extents, filter);
-    world.Dynamics().getBroadphase()->rayTest(ToBullet(ray.origin), ToBullet(ray.PointAt(distance)),
-                                              collector, ToBullet(-extents), ToBullet(extents));
+    world.RayTest(ToBullet(ray.origin), ToBullet(ray.PointAt(distance)), collector,
+                  ToBullet(-extents), ToBullet(extents));
     std::sort(
         collector.found.begin(), collector.found.end(), [](const Candidate& a, const Candidate& b) {
             return a.entry != b.entry ? a.entry < b.entry : a.proxy->Serial() < b.proxy->Serial();

@@ -145,10 +145,19 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::RefreshProxy() {
+    const bool wasFree = IsFree();
     if (!IsActiveAndEnabled() || _isKinematic || _constraints == RigidbodyConstraints::FreezeAll) {
         _proxy.reset();
     } else if (!_proxy) {
         _proxy = std::make_unique<BodyProxy>(*this);
+    }
+    if (IsFree() != wasFree) {
+        // A free body brings its own copies of its colliders: they stop others no more, or again.
+        for (Collider* collider : GetComponentsInChildren<Collider>(Search::IncludeInactive)) {
+            if (collider->AttachedRigidbody() == this) {
+                collider->ShapeChanged();
+            }
+        }
     }
 }
 

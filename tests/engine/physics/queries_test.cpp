@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/room_test.h"
 
 namespace Engine {
@@ -104,6 +105,26 @@ TEST_F(PhysicsQueries, SeeChangesMadeInTheSameFrame) {
     box.SetEnabled(true);
     box.GetObject().SetLayer(LayerId::Of("Ghost"));
     EXPECT_EQ(distance(), -1.0f);
+}
+
+TEST_F(PhysicsQueries, FindTheCollidersOfBodiesThatMoveFreelyOrAreHeldStill) {
+    SceneObject& ball = Spawn(R"({"position": [0, 1, 5], "components": {
+        "Rigidbody": {"useGravity": false, "drag": 0}, "SphereCollider": {"radius": 0.5}}})");
+    Collider& collider = ball.RequireComponent<Collider>();
+    const auto distance = [] {
+        const auto hit = Physics::Raycast(Ahead, 50, LayerMask::Of({"Default"}));
+        return hit ? hit->distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+    ball.RequireComponent<Rigidbody>().SetVelocity({0, 0, 3});
+    RunSeconds(1);
+    ASSERT_GT(ball.GetTransform().Position().z, 7.8f);
+    EXPECT_NEAR(distance(), ball.GetTransform().Position().z - 0.5f, 1e-3f);
+    EXPECT_THAT(Physics::Overlap(Physics::Sphere({0, 1, 8.7f}, 0.3f)), ElementsAre(&collider));
+    ball.RequireComponent<Rigidbody>().SetKinematic(true);
+    ball.GetTransform().SetPosition({0, 1, 3});
+    EXPECT_NEAR(distance(), 2.5f, 1e-3f);
+    EXPECT_THAT(Physics::Overlap(Physics::Sphere({0, 1, 8}, 0.3f)), IsEmpty());
 }
 
 }  // namespace

@@ -53,6 +53,23 @@ TEST_F(RigidbodyTest, ASleepingBodyFallsWhenTheSceneryUnderItGoes) {
     EXPECT_THAT(kept.GetTransform().Position(), IsNear(Vec3{5, 1.2f, 0}, 0.02f));
 }
 
+TEST_F(RigidbodyTest, WhatIsMadeSolidHoldsUpABallThatFallsOnIt) {
+    // A free body's collider stops nothing itself, nor does a trigger, until they are changed.
+    Rigidbody& stopped = Spawn(R"({"position": [0, 1, 0], "components": {
+        "Rigidbody": {"useGravity": false}, "BoxCollider": {"size": [1, 0.2, 1]}}})")
+                             .RequireComponent<Rigidbody>();
+    BoxCollider& trigger = AddBox({3, 1, 0}, {1, 0.2f, 1});
+    trigger.SetTrigger(true);
+    RunSeconds(0.5);
+    stopped.SetKinematic(true);
+    trigger.SetTrigger(false);
+    Rigidbody& onBody = SpawnBall({0, 2, 0});
+    Rigidbody& onTrigger = SpawnBall({3, 2, 0});
+    RunSeconds(2);
+    EXPECT_THAT(onBody.GetTransform().Position(), IsNear(Vec3{0, 1.2f, 0}, 0.02f));
+    EXPECT_THAT(onTrigger.GetTransform().Position(), IsNear(Vec3{3, 1.2f, 0}, 0.02f));
+}
+
 TEST_F(RigidbodyTest, ForcesFollowTheirModeAndBlastsFadeWithDistance) {
     Rigidbody& ball = SpawnBall({0, 5, 0}, R"(, "useGravity": false)");
     for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.1f},

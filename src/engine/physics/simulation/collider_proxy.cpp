@@ -34,7 +34,7 @@ ColliderProxy::~ColliderProxy() {
     if (const btBroadphaseProxy* entry = _object->getBroadphaseHandle()) {
         const Vec3 min = FromBullet(entry->m_aabbMin);
         const Vec3 max = FromBullet(entry->m_aabbMax);
-        _world.Dynamics().removeCollisionObject(_object.get());
+        _world.RemoveCollider(*_object);
         if (!_carrier && !_collider.IsTrigger()) {
             _world.WakeBodiesNear(min, max);  // They may have been lying on it.
         }
@@ -82,21 +82,20 @@ void ColliderProxy::Refresh() {
 }
 
 void ColliderProxy::RefreshObject() {
-    btDynamicsWorld& dynamics = _world.Dynamics();
     const Solid solid = _collider.WorldShape();
+    const bool stopsBodies = IsObstacle();
     _object->setWorldTransform(ToBullet(solid.center, solid.rotation));
     if (_object->getBroadphaseHandle()) {
-        if (_convex.HasSizeOf(solid)) {
+        if (_convex.HasSizeOf(solid) && PhysicsWorld::StopsBodies(*_object) == stopsBodies) {
             _convex.SetPose(solid.center, solid.rotation);
-            dynamics.updateSingleAabb(_object.get());
+            _world.MoveCollider(*_object);
             return;
         }
-        dynamics.removeCollisionObject(_object.get());
+        _world.RemoveCollider(*_object);
     }
     _convex = Convex(solid);
     _object->setCollisionShape(&_convex.Shape());
-    dynamics.addCollisionObject(_object.get(), ColliderGroup, BodyGroup);
-    dynamics.updateSingleAabb(_object.get());  // Adds a margin, which searches count on.
+    _world.AddCollider(*_object, stopsBodies);
 }
 
 void ColliderProxy::FindCarrier() {

@@ -85,6 +85,15 @@ private:
     const PhysicsSettings& _settings;
 };
 
+/// The box along the axes that Bullet's world gives to what stands still in it.
+void SearchBounds(const btCollisionObject& object, btVector3& min, btVector3& max) {
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
+                           gContactBreakingThreshold);
+    min -= margin;
+    max += margin;
+}
+
 struct NearCollector final : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* entry) override {
         if (ColliderProxy* proxy = filter.Pick(*entry)) {
@@ -114,6 +123,8 @@ struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     LayerDispatcher dispatcher;
     btDbvtBroadphase broadphase;
+    /// Never looks for pairs, not even when something moves in it.
+    btDbvtBroadphase searchOnly;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
@@ -126,6 +137,7 @@ PhysicsWorld::PhysicsWorld()
     world.getSolverInfo().m_numIterations = SolverIterations;
     // Otherwise the order of contacts would depend on addresses in memory.
     world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+    _bullet->searchOnly.m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -162,11 +174,60 @@ void PhysicsWorld::RefreshColliders() {
     _staleColliders.clear();
 }
 
+void PhysicsWorld::AddCollider(btCollisionObject& object, bool stopsBodies) {
+    if (stopsBodies) {
+        _bullet->world.addCollisionObject(&object, Proxy::ColliderGroup, Proxy::BodyGroup);
+        _bullet->world.updateSingleAabb(&object);  // Adds the margin.
+        return;
+    }
+    btVector3 min;
+    btVector3 max;
+    SearchBounds(object, min, max);
+    object.setBroadphaseHandle(
+        _bullet->searchOnly.createProxy(min, max, object.getCollisionShape()->getShapeType(),
+                                        &object, Proxy::ColliderGroup, 0, &_bullet->dispatcher));
+}
+
+bool PhysicsWorld::StopsBodies(const btCollisionObject& object) {
+    // Entries in the search tree are paired with nothing.
+    return object.getBroadphaseHandle()->m_collisionFilterMask != 0;
+}
+
+void PhysicsWorld::RemoveCollider(btCollisionObject& object) {
+    if (StopsBodies(object)) {
+        _bullet->world.removeCollisionObject(&object);
+    } else {
+        _bullet->searchOnly.destroyProxy(object.getBroadphaseHandle(), &_bullet->dispatcher);
+        object.setBroadphaseHandle(nullptr);
+    }
+}
+
+void PhysicsWorld::MoveCollider(btCollisionObject& object) {
+    if (StopsBodies(object)) {
+        _bullet->world.updateSingleAabb(&object);
+        return;
+    }
+    btVector3 min;
+    btVector3 max;
+    SearchBounds(object, min, max);
+    _bullet->searchOnly.setAabb(object.getBroadphaseHandle(), min, max, &_bullet->dispatcher);
+}
+
+void PhysicsWorld::RayTest(const btVector3& from, const btVector3& to,
+                           btBroadphaseRayCallback& callback, const btVector3& min,
+                           const btVector3& max) {
+    _bullet->broadphase.rayTest(from, to, callback, min, max);
+    _bullet->searchOnly.rayTest(from, to, callback, min, max);
+}
+
 std::vector<ColliderProxy*> PhysicsWorld::Near(Vec3 center, Vec3 extents, ColliderFilter filter) {
     RefreshColliders();
     NearCollector collector;
     collector.filter = filter;
-    _bullet->broadphase.aabbTest(ToBullet(center - extents), ToBullet(center + extents), collector);
+    const btVector3 min = ToBullet(center - extents);
+    const btVector3 max = ToBullet(center + extents);
+    _bullet->broadphase.aabbTest(min, max, collector);
+    _bullet->searchOnly.aabbTest(min, max, collector);
     std::sort(
         collector.found.begin(), collector.found.end(),
         [](const ColliderProxy* a, const ColliderProxy* b) { return a->Serial() < b->Serial(); });

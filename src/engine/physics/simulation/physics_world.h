@@ -7,8 +7,11 @@
 #include "engine/physics/simulation/physics_settings.h"
 #include "engine/physics/simulation/trigger_tracker.h"
 
+class btCollisionObject;
 class btDynamicsWorld;
+class btVector3;
 struct btBroadphaseProxy;
+struct btBroadphaseRayCallback;
 
 namespace Engine {
 
@@ -41,6 +44,18 @@ public:
     TriggerTracker& Triggers() { return _triggers; }
 
     std::uint64_t NextSerial() { return ++_lastSerial; }
+    /// A collider's object goes into Bullet's world, where it is paired with the bodies near it,
+    /// only if it stops them. The rest (triggers, and the colliders of free bodies, which bring
+    /// their own copies) stand in a tree of their own that only searches look in.
+    void AddCollider(btCollisionObject& object, bool stopsBodies);
+    /// Where `AddCollider` has put it.
+    static bool StopsBodies(const btCollisionObject& object);
+    void RemoveCollider(btCollisionObject& object);
+    /// After it has moved. Its box takes in the margin within which Bullet keeps a contact.
+    void MoveCollider(btCollisionObject& object);
+    /// Every collider whose box a box swept along the ray meets, in no order.
+    void RayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
+                 const btVector3& min, const btVector3& max);
     void RefreshLater(ColliderProxy& proxy) { _staleColliders.push_back(&proxy); }
     void Forget(ColliderProxy& proxy);
     /// Brings every collider that has changed up to date.
