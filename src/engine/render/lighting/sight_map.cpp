@@ -149,17 +149,18 @@ bool SightMap::Hides(const Bounds& bounds) const {
     if (!(nearest > 0.0f)) {
         return false;
     }
-    const Vec2 middle = 0.5f * (min + max);
-    float right = 0.0f;
-    float left = 0.0f;
-    for (Vec2 corner : {min, max, Vec2(min.x, max.y), Vec2(max.x, min.y)}) {
-        const float angle = AngleBetween(middle, corner);
-        right = std::min(right, angle);
-        left = std::max(left, angle);
+    // The eye is outside the box, so the box spans less than half a turn, and one corner lies
+    // clockwise of another just when it does so by angle. A level asks this of each face in sight,
+    // so only the two outermost corners pay for an angle.
+    Vec2 right = min;
+    Vec2 left = min;
+    for (Vec2 corner : {max, Vec2(min.x, max.y), Vec2(max.x, min.y)}) {
+        right = Cross(right, corner) < 0.0f ? corner : right;
+        left = Cross(left, corner) > 0.0f ? corner : left;
     }
-    const float heading = AngleOf(middle) + 2.0f * Turn;
-    const int last = int((heading + left) / Turn * RayCount) + 1;
-    for (int ray = int((heading + right) / Turn * RayCount); ray <= last; ++ray) {
+    const float from = AngleOf(right) + 2.0f * Turn;
+    const int last = int((from + AngleBetween(right, left)) / Turn * RayCount) + 1;
+    for (int ray = int(from / Turn * RayCount); ray <= last; ++ray) {
         if (_reach[std::size_t(ray % RayCount)] >= nearest) {
             return false;
         }
