@@ -19,11 +19,27 @@ using Triangle = std::array<Vec2, 3>;
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
+/// From -Pi to Pi, anticlockwise from +x, and within 2e-6 radians, where the rays lie 6e-3 apart.
+/// The library's own is several times slower, and each frame asks this twice for every face of a
+/// level that is in view.
 float AngleOf(Vec2 v) {
-    return std::atan2(v.y, v.x);
+    const Vec2 size{std::abs(v.x), std::abs(v.y)};
+    const float largest = std::max(size.x, size.y);
+    if (largest == 0.0f) {
+        return 0.0f;
+    }
+    const float t = std::min(size.x, size.y) / largest;  // The tangent of at most an eighth turn.
+    const float s = t * t;
+    float angle =
+        t * (0.99997726f +
+             s * (-0.33262347f +
+                  s * (0.19354346f + s * (-0.11643287f + s * (0.05265332f - s * 0.01172120f)))));
+    angle = size.y > size.x ? 0.5f * Pi - angle : angle;
+    angle = v.x < 0.0f ? Pi - angle : angle;
+    return v.y < 0.0f ? -angle : angle;
 }
 float AngleBetween(Vec2 a, Vec2 b) {
-    return std::atan2(Cross(a, b), Dot(a, b));
+    return AngleOf({Dot(a, b), Cross(a, b)});
 }
 
 /// Whether upright triangles, given as (along, height), leave no gap in the column at `along`.
