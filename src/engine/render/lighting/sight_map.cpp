@@ -131,6 +131,10 @@ void SightMap::LookFrom(Vec3 eye, float range) {
             Shorten(start, end);
         }
     }
+    for (std::size_t run = 0; run < _longestInRun.size(); ++run) {
+        const auto first = _reach.begin() + run * RunLength;
+        _longestInRun[run] = *std::max_element(first, first + RunLength);
+    }
 }
 
 void SightMap::Shorten(Vec2 start, Vec2 end) {
@@ -176,9 +180,19 @@ bool SightMap::Hides(const Bounds& bounds) const {
     }
     const float from = AngleOf(right) + 2.0f * Turn;
     const int last = int((from + AngleBetween(right, left)) / Turn * RayCount) + 1;
-    for (int ray = int(from / Turn * RayCount); ray <= last; ++ray) {
-        if (_reach[std::size_t(ray % RayCount)] >= nearest) {
-            return false;
+    // A near face spans a hundred rays and more: whole runs of them are asked at once.
+    for (int ray = int(from / Turn * RayCount); ray <= last;) {
+        const auto index = std::size_t(ray % RayCount);
+        if (index % RunLength == 0 && ray + RunLength - 1 <= last) {
+            if (_longestInRun[index / RunLength] >= nearest) {
+                return false;
+            }
+            ray += RunLength;
+        } else {
+            if (_reach[index] >= nearest) {
+                return false;
+            }
+            ++ray;
         }
     }
     return true;

@@ -30,6 +30,11 @@ TEST(SightMapTest, HidesOnlyWhatNoLineOfSightReaches) {
     const Case cases[] = {
         {"behind the wall", {-4, 1.5f, 0}, {3, 0, 0}, true},
         {"on the eye's side", {-4, 1.5f, 0}, {-2, 0, 0}, false},
+        {"right behind the wall, across a hundred rays", {-0.5f, 1.5f, 0}, {0.5f, 0, 0}, true},
+        {"across a hundred rays, the last of which pass the doorway",
+         {-0.5f, 1.5f, 4.6f},
+         {0.5f, 0, 5},
+         false},
         {"through the doorway", {-4, 1.5f, 6}, {3, 0, 6}, false},
         {"behind the wall beside the doorway", {-4, 1.5f, 6}, {1, 0, 9.5f}, true},
         {"past the end of the wall", {-4, 1.5f, 0}, {3, 0, 20}, false},
