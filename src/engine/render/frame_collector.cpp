@@ -228,15 +228,16 @@ private:
         }
     }
 
-    /// Drops the faces that are turned away or out of view: nearly half of a chunk, which the
-    /// driver would otherwise transform and set up only to throw away.
+    /// Drops the faces that are turned away, out of view or behind the walls, which the driver
+    /// would otherwise transform and set up only to throw away. Much of a chunk that is seen past
+    /// a corner or through a doorway lies behind the wall beside it.
     void ChooseFacesOf(const BakedGeometry::Chunk& chunk) {
         constexpr float Slack = 0.001f;  // Metres behind a plane at which a face is still kept.
         const std::vector<std::uint32_t>& indices = chunk.mesh->Data().indices;
         const bool twoSided = chunk.material->doubleSided;
         for (const BakedGeometry::Face& face : chunk.faces) {
             if ((twoSided || Dot(face.normal, _view.Eye()) > face.distance - Slack) &&
-                _viewToFog.Sees(face.bounds)) {
+                IsInSight(face.bounds)) {
                 const auto first = indices.begin() + face.firstIndex;
                 _frame.chosenIndices.insert(_frame.chosenIndices.end(), first,
                                             first + face.indexCount);

@@ -124,6 +124,31 @@ TEST_F(StaticGeometryTest, OnlyTheFacesTurnedToTheEyeAndInViewAreDrawn) {
     EXPECT_GT(PixelOn({-0.125f, 1.5f, 2}).r, Ambient) << "the near side of the wall is drawn";
 }
 
+TEST_F(StaticGeometryTest, OfAChunkSeenThroughTheDoorwayWhatTheWallHidesIsLeftOut) {
+    // Both stand in the square from x = 0 to 5 and z = 5 to 10.
+    const Vec3 inView{3, 0.25f, 6};
+    const Vec3 besideTheDoorway{1, 0.25f, 9.5f};
+    Cube(inView, &level.GetTransform());
+    Cube(besideTheDoorway, &level.GetTransform());
+    Look({-4, 1.5f, 6}, inView);
+    Frame frame;
+    CollectFrame(frame);
+    const auto trianglesOf = [&](Vec3 cube) {
+        int count = 0;
+        for (const MeshDraw& draw : frame.opaque) {
+            const MeshData& data = draw.posed.mesh->Data();
+            for (std::uint32_t index = draw.firstChosen;
+                 index < draw.firstChosen + draw.chosenCount; index += 3) {
+                const Vec3 corner = data.vertices[frame.chosenIndices[index]].position;
+                count += Largest(Abs(corner - cube)) < 0.3f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(trianglesOf(inView), 4) << "the two sides that face the eye";
+    EXPECT_EQ(trianglesOf(besideTheDoorway), 0);
+}
+
 TEST_F(StaticGeometryTest, PropsAreMergedUnlessMovableAndAllGoesWithTheLevel) {
     for (int i = 0; i < 12; ++i) {
         Spawn(R"({"template": "models/props/common/crate.glb", "scale": 0.3})",

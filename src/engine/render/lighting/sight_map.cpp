@@ -19,11 +19,27 @@ using Triangle = std::array<Vec2, 3>;
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
+/// From -Pi to Pi, anticlockwise from +x, and within 2e-6 radians, where the rays lie 6e-3 apart.
+/// The library's own is several times slower, and each frame asks this twice for every face of a
+/// level that is in view.
 float AngleOf(Vec2 v) {
-    return std::atan2(v.y, v.x);
+    const Vec2 size{std::abs(v.x), std::abs(v.y)};
+    const float largest = std::max(size.x, size.y);
+    if (largest == 0.0f) {
+        return 0.0f;
+    }
+    const float t = std::min(size.x, size.y) / largest;  // The tangent of at most an eighth turn.
+    const float s = t * t;
+    float angle =
+        t * (0.99997726f +
+             s * (-0.33262347f +
+                  s * (0.19354346f + s * (-0.11643287f + s * (0.05265332f - s * 0.01172120f)))));
+    angle = size.y > size.x ? 0.5f * Pi - angle : angle;
+    angle = v.x < 0.0f ? Pi - angle : angle;
+    return v.y < 0.0f ? -angle : angle;
 }
 float AngleBetween(Vec2 a, Vec2 b) {
-    return std::atan2(Cross(a, b), Dot(a, b));
+    return AngleOf({Dot(a, b), Cross(a, b)});
 }
 
 /// Whether upright triangles, given as (along, height), leave no gap in the column at `along`.
@@ -115,6 +131,10 @@ void SightMap::LookFrom(Vec3 eye, float range) {
             Shorten(start, end);
         }
     }
+    for (std::size_t run = 0; run < _longestInRun.size(); ++run) {
+        const auto first = _reach.begin() + run * RunLength;
+        _longestInRun[run] = *std::max_element(first, first + RunLength);
+    }
 }
 
 void SightMap::Shorten(Vec2 start, Vec2 end) {
@@ -149,19 +169,30 @@ bool SightMap::Hides(const Bounds& bounds) const {
     if (!(nearest > 0.0f)) {
         return false;
     }
-    const Vec2 middle = 0.5f * (min + max);
-    float right = 0.0f;
-    float left = 0.0f;
-    for (Vec2 corner : {min, max, Vec2(min.x, max.y), Vec2(max.x, min.y)}) {
-        const float angle = AngleBetween(middle, corner);
-        right = std::min(right, angle);
-        left = std::max(left, angle);
+    // The eye is outside the box, so the box spans less than half a turn, and one corner lies
+    // clockwise of another just when it does so by angle. A level asks this of each face in sight,
+    // so only the two outermost corners pay for an angle.
+    Vec2 right = min;
+    Vec2 left = min;
+    for (Vec2 corner : {max, Vec2(min.x, max.y), Vec2(max.x, min.y)}) {
+        right = Cross(right, corner) < 0.0f ? corner : right;
+        left = Cross(left, corner) > 0.0f ? corner : left;
     }
-    const float heading = AngleOf(middle) + 2.0f * Turn;
-    const int last = int((heading + left) / Turn * RayCount) + 1;
-    for (int ray = int((heading + right) / Turn * RayCount); ray <= last; ++ray) {
-        if (_reach[std::size_t(ray % RayCount)] >= nearest) {
-            return false;
+    const float from = AngleOf(right) + 2.0f * Turn;
+    const int last = int((from + AngleBetween(right, left)) / Turn * RayCount) + 1;
+    // A near face spans a hundred rays and more: whole runs of them are asked at once.
+    for (int ray = int(from / Turn * RayCount); ray <= last;) {
+        const auto index = std::size_t(ray % RayCount);
+        if (index % RunLength == 0 && ray + RunLength - 1 <= last) {
+            if (_longestInRun[index / RunLength] >= nearest) {
+                return false;
+            }
+            ray += RunLength;
+        } else {
+            if (_reach[index] >= nearest) {
+                return false;
+            }
+            ++ray;
         }
     }
     return true;

@@ -23,6 +23,7 @@ public:
 
 private:
     static constexpr int RayCount = 1024;
+    static constexpr int RunLength = 32;  ///< Rays side by side whose longest reach is kept.
 
     /// Seen from the side from which `end` lies anticlockwise of `start`, looking down.
     struct Wall {
@@ -39,6 +40,7 @@ private:
     bool _eyeAmongWalls = false;
     Vec2 _eye;
     std::array<float, RayCount> _reach{};
+    std::array<float, RayCount / RunLength> _longestInRun{};
 };
 
 }  // namespace Engine
