@@ -28,12 +28,7 @@ void UploadVertices(const MeshData& data, GLuint vertices, GLuint extras) {
     SetAttribute(NormalSlot, 3, GL_FLOAT, Stride, offsetof(MeshVertex, normal));
     SetAttribute(UvSlot, 2, GL_FLOAT, Stride, offsetof(MeshVertex, uv));
     SetAttribute(ColorSlot, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, color));
-    if (!data.skin.empty()) {
-        Upload(GL_ARRAY_BUFFER, extras, data.skin);
-        glEnableVertexAttribArray(JointsSlot);
-        glVertexAttribIPointer(JointsSlot, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), nullptr);
-        SetAttribute(WeightsSlot, 4, GL_FLOAT, sizeof(SkinWeights), offsetof(SkinWeights, weights));
-    } else if (!data.light.empty()) {
+    if (!data.light.empty()) {
         Upload(GL_ARRAY_BUFFER, extras, data.light);
         SetAttribute(LightUvSlot, 2, GL_FLOAT, sizeof(BakedLight), offsetof(BakedLight, uv));
         SetAttribute(LightFactorSlot, 3, GL_FLOAT, sizeof(BakedLight),
@@ -210,7 +205,7 @@ GpuCache::GpuCache(bool blendMipLevels, std::size_t pictureBudget) : _pictureBud
     Configure(_samplers[std::size_t(Sampling::Exact)], GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
-GpuCache::MeshCopy& GpuCache::BindCopyOf(const std::shared_ptr<const Mesh>& mesh) {
+GpuCache::MeshCopy& GpuCache::CopyOf(const std::shared_ptr<const Mesh>& mesh) {
     MeshCopy& copy = _meshes[mesh.get()];
     // An expired source also means a new mesh at the address of a dead one.
     if (copy.source.expired()) {
@@ -220,6 +215,11 @@ GpuCache::MeshCopy& GpuCache::BindCopyOf(const std::shared_ptr<const Mesh>& mesh
         Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Data().indices);
         copy.boundIndices = copy.indices;
     }
+    return copy;
+}
+
+GpuCache::MeshCopy& GpuCache::BindCopyOf(const std::shared_ptr<const Mesh>& mesh) {
+    MeshCopy& copy = CopyOf(mesh);
     glBindVertexArray(copy.layout);
     return copy;
 }
@@ -242,6 +242,40 @@ void GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline) {
         Upload(GL_ARRAY_BUFFER, copy.smoothNormals.emplace(), SmoothNormals(mesh->Data().vertices));
         SetAttribute(SmoothNormalSlot, 3, GL_FLOAT, sizeof(Vec3), 0);
     }
+}
+
+void GpuCache::Pose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose,
+                    std::span<const SkinnedVertex> vertices) {
+    MeshCopy& copy = CopyOf(mesh);
+    while (copy.poses.size() <= pose) {
+        const PoseCopy& added = copy.poses.emplace_back();
+        glBindVertexArray(added.layout);
+        glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+        SetAttribute(UvSlot, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+        SetAttribute(ColorSlot, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex),
+                     offsetof(MeshVertex, color));
+        glBindBuffer(GL_ARRAY_BUFFER, added.vertices);
+        constexpr std::size_t Stride = sizeof(SkinnedVertex);
+        SetAttribute(PositionSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, position));
+        SetAttribute(NormalSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, normal));
+        SetAttribute(SmoothNormalSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, smoothNormal));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, copy.poses[pose].vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GpuCache::BindPose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose) {
+    glBindVertexArray(_meshes.at(mesh.get()).poses.at(pose).layout);
+}
+
+std::span<const Vec3> GpuCache::SmoothNormalsOf(const std::shared_ptr<const Mesh>& mesh) {
+    MeshCopy& copy = CopyOf(mesh);
+    if (copy.smoothNormalsInMemory.empty()) {
+        copy.smoothNormalsInMemory = SmoothNormals(mesh->Data().vertices);
+    }
+    return copy.smoothNormalsInMemory;
 }
 
 void GpuCache::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture,

@@ -1,0 +1,60 @@
+#include "engine/render/skinning.h"
+
+#include <array>
+#include <cstddef>
+
+namespace Engine {
+namespace {
+
+/// The columns of an affine matrix, the last row left out: the axes and the translation.
+using Affine = std::array<float, 12>;
+
+Affine AffineOf(const Mat4& matrix) {
+    Affine affine;
+    for (std::size_t column = 0; column < 4; ++column) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            affine[column * 3 + row] = matrix.m[column * 4 + row];
+        }
+    }
+    return affine;
+}
+
+Vec3 Apply(const Affine& matrix, Vec3 v, float w) {
+    return {matrix[0] * v.x + matrix[3] * v.y + matrix[6] * v.z + matrix[9] * w,
+            matrix[1] * v.x + matrix[4] * v.y + matrix[7] * v.z + matrix[10] * w,
+            matrix[2] * v.x + matrix[5] * v.y + matrix[8] * v.z + matrix[11] * w};
+}
+
+}  // namespace
+
+void Skin(const MeshData& mesh, std::span<const Mat4> joints, std::span<const Vec3> smoothNormals,
+          std::span<SkinnedVertex> moved) {
+    // At most 64 joints: 3 KB, which stays in the nearest cache while the vertices stream past.
+    std::array<Affine, Mesh::MaxJoints> affine;
+    for (std::size_t joint = 0; joint < joints.size() && joint < affine.size(); ++joint) {
+        affine[joint] = AffineOf(joints[joint]);
+    }
+    const bool movesSmoothNormals = !smoothNormals.empty();
+    const SkinWeights firstJointAlone;  // For a mesh with joints but no weights.
+    for (std::size_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+        const SkinWeights& skin = mesh.skin.empty() ? firstJointAlone : mesh.skin[vertex];
+        // All four, as a graphics card would: a weight of zero adds nothing, and a branch for it
+        // would cost more than the arithmetic.
+        Affine blend{};
+        for (std::size_t slot = 0; slot < 4; ++slot) {
+            const Affine& joint = affine[skin.joints[slot]];
+            const float weight = skin.weights[slot];
+            for (std::size_t i = 0; i < blend.size(); ++i) {
+                blend[i] += joint[i] * weight;
+            }
+        }
+        SkinnedVertex& out = moved[vertex];
+        out.position = Apply(blend, mesh.vertices[vertex].position, 1.0f);
+        out.normal = Apply(blend, mesh.vertices[vertex].normal, 0.0f);
+        if (movesSmoothNormals) {
+            out.smoothNormal = Apply(blend, smoothNormals[vertex], 0.0f);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/mesh.h"
+
+namespace Engine {
+
+/// A vertex of a skinned mesh where its joints have moved it, in the world. Normals keep the
+/// length that the joints give them: the shaders normalise them, as they would a mesh's own.
+struct SkinnedVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec3 smoothNormal;  ///< For an outline's hull; see `GpuCache::SmoothNormalsOf`.
+};
+
+/// Moves each vertex of a skinned mesh by the blend of its joints. `joints` takes each joint's
+/// part of the mesh into the world, as `Frame::joints` does: the joint's own pose times its
+/// inverse bind pose. Smooth normals are moved too if there are any, one for each vertex; else
+/// they are left as they were. `moved` has room for all vertices.
+///
+/// A frame does this once for each posed mesh, on the processor, and all its draws then take the
+/// vertices as they are: a software rasteriser shades vertices on the thread that submits, and
+/// fetching four joints for each took ten times as long as a mesh that stands still.
+void Skin(const MeshData& mesh, std::span<const Mat4> joints, std::span<const Vec3> smoothNormals,
+          std::span<SkinnedVertex> moved);
+
+}  // namespace Engine
