@@ -38,21 +38,25 @@ void Skin(const MeshData& mesh, std::span<const Mat4> joints, std::span<const Ve
     const SkinWeights firstJointAlone;  // For a mesh with joints but no weights.
     for (std::size_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
         const SkinWeights& skin = mesh.skin.empty() ? firstJointAlone : mesh.skin[vertex];
-        // All four, as a graphics card would: a weight of zero adds nothing, and a branch for it
-        // would cost more than the arithmetic.
+        // Nine in ten vertices of a character follow one joint alone, in long runs, which the
+        // blend would give back unchanged. Else all four are blended, as a graphics card would.
+        const Affine* toWorld = &affine[skin.joints[0]];
         Affine blend{};
-        for (std::size_t slot = 0; slot < 4; ++slot) {
-            const Affine& joint = affine[skin.joints[slot]];
-            const float weight = skin.weights[slot];
-            for (std::size_t i = 0; i < blend.size(); ++i) {
-                blend[i] += joint[i] * weight;
+        if (skin.weights[0] != 1.0f) {
+            for (std::size_t slot = 0; slot < 4; ++slot) {
+                const Affine& joint = affine[skin.joints[slot]];
+                const float weight = skin.weights[slot];
+                for (std::size_t i = 0; i < blend.size(); ++i) {
+                    blend[i] += joint[i] * weight;
+                }
             }
+            toWorld = &blend;
         }
         SkinnedVertex& out = moved[vertex];
-        out.position = Apply(blend, mesh.vertices[vertex].position, 1.0f);
-        out.normal = Apply(blend, mesh.vertices[vertex].normal, 0.0f);
+        out.position = Apply(*toWorld, mesh.vertices[vertex].position, 1.0f);
+        out.normal = Apply(*toWorld, mesh.vertices[vertex].normal, 0.0f);
         if (movesSmoothNormals) {
-            out.smoothNormal = Apply(blend, smoothNormals[vertex], 0.0f);
+            out.smoothNormal = Apply(*toWorld, smoothNormals[vertex], 0.0f);
         }
     }
 }
