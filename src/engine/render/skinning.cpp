@@ -61,4 +61,23 @@ void Skin(const MeshData& mesh, std::span<const Mat4> joints, std::span<const Ve
     }
 }
 
+void AppendFacing(std::span<const std::uint32_t> triangles, std::span<const SkinnedVertex> vertices,
+                  Vec3 eye, bool mirrored, std::vector<std::uint32_t>& facing) {
+    // Snapped to the pixels, a triangle within a few degrees of edge-on may turn the other way.
+    constexpr float Slack = 0.05f;  // The cosine between its normal and the eye, either way.
+    const float front = mirrored ? -1.0f : 1.0f;
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        const Vec3 a = vertices[triangles[first]].position;
+        const Vec3 normal = Cross(vertices[triangles[first + 1]].position - a,
+                                  vertices[triangles[first + 2]].position - a);
+        const Vec3 toEye = eye - a;
+        const float side = Dot(normal, toEye) * front;
+        if (side >= 0.0f ||
+            side * side <= Slack * Slack * normal.LengthSquared() * toEye.LengthSquared()) {
+            facing.insert(facing.end(), triangles.begin() + std::ptrdiff_t(first),
+                          triangles.begin() + std::ptrdiff_t(first) + 3);
+        }
+    }
+}
+
 }  // namespace Engine

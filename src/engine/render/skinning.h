@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/render/mesh.h"
 
@@ -24,5 +26,14 @@ struct SkinnedVertex {
 /// fetching four joints for each took ten times as long as a mesh that stands still.
 void Skin(const MeshData& mesh, std::span<const Mat4> joints, std::span<const Vec3> smoothNormals,
           std::span<SkinnedVertex> moved);
+
+/// Appends those of the triangles that a draw which culls back faces may show, seen from `eye`:
+/// all but those turned clearly away, so that the driver still decides on any seen edge-on.
+/// Triangles are clockwise when seen from the front, or counter-clockwise if `mirrored`.
+///
+/// A software rasteriser would shade the vertices of the others and set them up on the thread that
+/// submits, only to throw them away; leaving them out took a sixth off a character's draws.
+void AppendFacing(std::span<const std::uint32_t> triangles, std::span<const SkinnedVertex> vertices,
+                  Vec3 eye, bool mirrored, std::vector<std::uint32_t>& facing);
 
 }  // namespace Engine

@@ -61,6 +61,7 @@ TEST_F(ModelTest, FiguresOfOneMeshAndTheirOutlinesFollowEachItsOwnJoints) {
     std::vector<const SceneObject*> figures;
     for (const float x : {-0.8f, 0.8f}) {
         SceneObject& figure = Template(Figure).Instantiate({0, 0, -20}, Quat::Identity);
+        figure.GetTransform().SetLocalScale({x < 0.0f ? -1.0f : 1.0f, 1, 1});  // One mirrored.
         figure.Find("Hips")->GetTransform().SetPosition({x, 1, 0});
         figure.AddComponent<Outline>([](Outline& outline) {
             outline.color = Color{0, 1, 0};

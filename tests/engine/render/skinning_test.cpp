@@ -66,5 +66,37 @@ TEST(SkinningTest, AMeshWithJointsButNoWeightsFollowsItsFirstJoint) {
     EXPECT_THAT(TwoJoints().Skin({}).front().position, IsNear(Vec3{1, 1, 0}));
 }
 
+TEST(SkinningTest, OnlyTrianglesTurnedClearlyAwayFromTheEyeAreLeftOut) {
+    // Clockwise as seen from the eye at the origin, on the plane z = 2; then the same plane turned
+    // about y until it is seen edge-on, and a little beyond.
+    const auto triangle = [](float degrees) {
+        const Quat turn = Quat::Euler(0, degrees, 0);
+        const Vec3 centre{0, 0, 2};
+        return std::vector<SkinnedVertex>{{.position = centre + turn * Vec3{-1, -1, 0}},
+                                          {.position = centre + turn * Vec3{0, 1, 0}},
+                                          {.position = centre + turn * Vec3{1, -1, 0}}};
+    };
+    const struct {
+        float degrees;
+        bool isKept;
+        bool isKeptMirrored;
+    } cases[] = {{0, true, false},
+                 {80, true, false},
+                 {91, true, true},
+                 {100, false, true},
+                 {180, false, true}};
+    const std::vector<std::uint32_t> indices{0, 1, 2};
+    for (const auto& each : cases) {
+        for (const bool mirrored : {false, true}) {
+            std::vector<std::uint32_t> facing{7};
+            AppendFacing(indices, triangle(each.degrees), Vec3::Zero, mirrored, facing);
+            const bool isKept = mirrored ? each.isKeptMirrored : each.isKept;
+            const std::vector<std::uint32_t> expected =
+                isKept ? std::vector<std::uint32_t>{7, 0, 1, 2} : std::vector<std::uint32_t>{7};
+            EXPECT_EQ(facing, expected) << each.degrees << (mirrored ? " mirrored" : "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

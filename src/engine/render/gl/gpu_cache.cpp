@@ -245,29 +245,39 @@ void GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline) {
 }
 
 void GpuCache::Pose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose,
-                    std::span<const SkinnedVertex> vertices) {
+                    std::span<const SkinnedVertex> vertices,
+                    std::span<const std::uint32_t> facing) {
     MeshCopy& copy = CopyOf(mesh);
     while (copy.poses.size() <= pose) {
         const PoseCopy& added = copy.poses.emplace_back();
-        glBindVertexArray(added.layout);
-        glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-        SetAttribute(UvSlot, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-        SetAttribute(ColorSlot, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex),
-                     offsetof(MeshVertex, color));
-        glBindBuffer(GL_ARRAY_BUFFER, added.vertices);
-        constexpr std::size_t Stride = sizeof(SkinnedVertex);
-        SetAttribute(PositionSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, position));
-        SetAttribute(NormalSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, normal));
-        SetAttribute(SmoothNormalSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, smoothNormal));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+        for (const auto& [layout, indices] : {std::pair<GLuint, GLuint>(added.layout, copy.indices),
+                                              {added.facingLayout, added.facing}}) {
+            glBindVertexArray(layout);
+            glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+            SetAttribute(UvSlot, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+            SetAttribute(ColorSlot, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex),
+                         offsetof(MeshVertex, color));
+            glBindBuffer(GL_ARRAY_BUFFER, added.vertices);
+            constexpr std::size_t Stride = sizeof(SkinnedVertex);
+            SetAttribute(PositionSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, position));
+            SetAttribute(NormalSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, normal));
+            SetAttribute(SmoothNormalSlot, 3, GL_FLOAT, Stride,
+                         offsetof(SkinnedVertex, smoothNormal));
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, copy.poses[pose].vertices);
+    const PoseCopy& copied = copy.poses[pose];
+    glBindBuffer(GL_ARRAY_BUFFER, copied.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(),
                  GL_STREAM_DRAW);
+    // Through the array binding, which leaves the bound layout's indices as they are.
+    glBindBuffer(GL_ARRAY_BUFFER, copied.facing);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(facing.size_bytes()), facing.data(), GL_STREAM_DRAW);
 }
 
-void GpuCache::BindPose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose) {
-    glBindVertexArray(_meshes.at(mesh.get()).poses.at(pose).layout);
+void GpuCache::BindPose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose, bool facing) {
+    const PoseCopy& copy = _meshes.at(mesh.get()).poses.at(pose);
+    glBindVertexArray(facing ? copy.facingLayout : copy.layout);
 }
 
 std::span<const Vec3> GpuCache::SmoothNormalsOf(const std::shared_ptr<const Mesh>& mesh) {

@@ -43,13 +43,14 @@ public:
     void Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline = false);
     /// As `Bind`, but draws take their indices from that buffer in place of the mesh's own.
     void BindWithIndices(const std::shared_ptr<const Mesh>& mesh, GLuint indices);
-    /// Copies the vertices of a skinned mesh as one frame poses it, already in the world: the
-    /// `pose`th pose of that mesh in the frame, counted from 0. Replaces that pose of the frame
-    /// before; the room is kept.
+    /// Copies the vertices of a skinned mesh as one frame poses it, already in the world, and the
+    /// indices of its triangles that face the eye: the `pose`th pose of that mesh in the frame,
+    /// counted from 0. Replaces that pose of the frame before; the room is kept.
     void Pose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose,
-              std::span<const SkinnedVertex> vertices);
-    /// As `Bind` for an outline, but with the vertices of that pose. It must have been copied.
-    void BindPose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose);
+              std::span<const SkinnedVertex> vertices, std::span<const std::uint32_t> facing);
+    /// As `Bind` for an outline, but with the vertices of that pose, which must have been copied.
+    /// With `facing`, draws take their indices from those that face the eye.
+    void BindPose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose, bool facing);
     /// The normals for a hull of a skinned mesh, in the mesh's own space, as `Bind` makes them;
     /// made once, and kept in main memory while the mesh lasts, to be skinned in each frame.
     std::span<const Vec3> SmoothNormalsOf(const std::shared_ptr<const Mesh>& mesh);
@@ -73,7 +74,9 @@ private:
     /// Of a skinned mesh: uv and colour come from the mesh's copy, and the rest from the pose.
     struct PoseCopy {
         VertexArray layout;
+        VertexArray facingLayout;  ///< The same, with the indices of what faces the eye.
         Buffer vertices;
+        Buffer facing;
     };
 
     struct MeshCopy {

@@ -68,6 +68,7 @@ void WorldPass::Draw(const Frame& frame) {
 
 void WorldPass::SkinPosedMeshes(const Frame& frame) {
     _poses.clear();
+    _facingParts.clear();
     const auto add = [this](const PosedMesh& posed, bool outlined) {
         if (!posed.skinned) {
             return;
@@ -76,11 +77,12 @@ void WorldPass::SkinPosedMeshes(const Frame& frame) {
         for (SkinnedPose& pose : _poses) {
             if (pose.Is(posed)) {
                 pose.outlined = pose.outlined || outlined;
+                pose.drawn = pose.drawn || !outlined;
                 return;
             }
             copy += pose.posed->mesh == posed.mesh ? 1 : 0;
         }
-        _poses.push_back({&posed, copy, outlined});
+        _poses.push_back({&posed, copy, outlined, !outlined});
     };
     for (const auto* draws : {&frame.opaque, &frame.blended}) {
         for (const MeshDraw& draw : *draws) {
@@ -92,27 +94,40 @@ void WorldPass::SkinPosedMeshes(const Frame& frame) {
             add(posed, true);
         }
     }
-    for (const SkinnedPose& pose : _poses) {
+    for (SkinnedPose& pose : _poses) {
         const std::shared_ptr<const Mesh>& mesh = pose.posed->mesh;
         const MeshData& data = mesh->Data();
         _skinned.resize(data.vertices.size());
         Skin(data,
              std::span(frame.joints).subspan(pose.posed->firstJoint, data.inverseBindPoses.size()),
              pose.outlined ? _cache.SmoothNormalsOf(mesh) : std::span<const Vec3>(), _skinned);
-        _cache.Pose(mesh, pose.copy, _skinned);
+        _facing.clear();
+        pose.firstPart = _facingParts.size();
+        for (const MeshPart& part : data.parts) {
+            const auto first = std::uint32_t(_facing.size());
+            if (pose.drawn) {
+                AppendFacing(std::span(data.indices).subspan(part.firstIndex, part.indexCount),
+                             _skinned, frame.view->Eye(), Determinant(pose.posed->toWorld) < 0.0f,
+                             _facing);
+            }
+            _facingParts.emplace_back(first, std::uint32_t(_facing.size()) - first);
+        }
+        _cache.Pose(mesh, pose.copy, _skinned, _facing);
     }
 }
 
-void WorldPass::BindPosed(const Program& program, const PosedMesh& posed, bool forOutline) {
+const WorldPass::SkinnedPose* WorldPass::BindPosed(const Program& program, const PosedMesh& posed,
+                                                   bool forOutline, bool facing) {
     if (!posed.skinned) {
         program.Set(Uniform::Model, posed.toWorld);
         _cache.Bind(posed.mesh, forOutline);
-        return;
+        return nullptr;
     }
     const auto pose =
         std::ranges::find_if(_poses, [&](const SkinnedPose& pose) { return pose.Is(posed); });
     program.Set(Uniform::Model, Mat4{});  // Skinned into the world already.
-    _cache.BindPose(posed.mesh, pose->copy);
+    _cache.BindPose(posed.mesh, pose->copy, facing);
+    return &*pose;
 }
 
 void WorldPass::DrawMesh(const MeshDraw& draw) {
@@ -145,9 +160,13 @@ void WorldPass::DrawMesh(const MeshDraw& draw) {
         _cache.BindWithIndices(draw.posed.mesh, _chosenIndices);
         DrawIndices(draw.firstChosen, draw.chosenCount);
     } else {
-        BindPosed(program, draw.posed, false);
+        // What culls back faces takes only the triangles of a skinned mesh that face the eye.
+        const bool facing = !look.doubleSided;
+        const SkinnedPose* pose = BindPosed(program, draw.posed, false, facing);
         const MeshPart& part = draw.posed.mesh->Data().parts[draw.part];
-        DrawIndices(part.firstIndex, part.indexCount);
+        const auto [first, count] = pose && facing ? _facingParts[pose->firstPart + draw.part]
+                                                   : std::pair(part.firstIndex, part.indexCount);
+        DrawIndices(first, count);
     }
     if (_inParts && ++_drawsInPart == DrawsInPart) {
         glFlush();
