@@ -58,7 +58,7 @@ TEST_F(ModelTest, FiguresOfOneMeshAndTheirOutlinesFollowEachItsOwnJoints) {
         R"({"position": [0, 1, -4], "components": {"Camera": {}, "Environment": {"fogColor": "#ff00ff"}}})");
     const auto background = IsColor(255, 0, 255);
     const auto line = IsColor(0, 255, 0);
-    std::vector<const SceneObject*> figures;
+    std::vector<SceneObject*> figures;
     for (const float x : {-0.8f, 0.8f}) {
         SceneObject& figure = Template(Figure).Instantiate({0, 0, -20}, Quat::Identity);
         figure.GetTransform().SetLocalScale({x < 0.0f ? -1.0f : 1.0f, 1, 1});  // One mirrored.
@@ -85,6 +85,20 @@ TEST_F(ModelTest, FiguresOfOneMeshAndTheirOutlinesFollowEachItsOwnJoints) {
     }
     EXPECT_GT(left, 60);
     EXPECT_NEAR(left, right, left / 5) << "each figure has its own ring";
+
+    // Unseen for a while, and back.
+    const auto isBackground = [&] { return CountPixels(background) == 160 * 90; };
+    for (SceneObject* figure : figures) {
+        figure->SetActive(false);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw();
+        EXPECT_TRUE(isBackground());
+    }
+    figures.back()->SetActive(true);
+    Draw();
+    EXPECT_THAT(PixelOn({0.8f, 1.2f, 0}), testing::Not(background));
+    figures.front()->SetActive(true);
 
     // The joints of a figure that is drawn and outlined both are in the frame once, so that each
     // is skinned once.

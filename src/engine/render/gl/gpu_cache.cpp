@@ -266,6 +266,7 @@ void GpuCache::Pose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose,
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
         }
     }
+    copy.posedFrame = _frame;
     const PoseCopy& copied = copy.poses[pose];
     glBindBuffer(GL_ARRAY_BUFFER, copied.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(),
@@ -413,6 +414,11 @@ void GpuCache::Sweep() {
     ++_frame;
     const auto isGone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(_meshes, isGone);
+    for (auto& [mesh, copy] : _meshes) {
+        if (copy.posedFrame + 1 < _frame) {
+            copy.poses.clear();
+        }
+    }
     for (const auto& [texture, copy] : _textures) {
         _pictureBytes -= copy.source.expired() ? copy.bytes : 0;
     }

@@ -45,7 +45,7 @@ public:
     void BindWithIndices(const std::shared_ptr<const Mesh>& mesh, GLuint indices);
     /// Copies the vertices of a skinned mesh as one frame poses it, already in the world, and the
     /// indices of its triangles that face the eye: the `pose`th pose of that mesh in the frame,
-    /// counted from 0. Replaces that pose of the frame before; the room is kept.
+    /// counted from 0. Replaces that pose of the frame before, in its room.
     void Pose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose,
               std::span<const SkinnedVertex> vertices, std::span<const std::uint32_t> facing);
     /// As `Bind` for an outline, but with the vertices of that pose, which must have been copied.
@@ -88,7 +88,10 @@ private:
         Buffer extras;            ///< Baked light.
         std::optional<Buffer> smoothNormals;
         std::vector<Vec3> smoothNormalsInMemory;  ///< Of a skinned mesh with an outline.
+        /// Kept while this frame or the last one poses the mesh: a pooled character keeps its
+        /// mesh long after it was last seen.
         std::vector<PoseCopy> poses;
+        std::uint64_t posedFrame = 0;
     };
 
     struct TextureCopy {
