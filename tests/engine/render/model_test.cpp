@@ -91,9 +91,9 @@ TEST_F(ModelTest, FiguresOfOneMeshAndTheirOutlinesFollowEachItsOwnJoints) {
     for (SceneObject* figure : figures) {
         figure->SetActive(false);
     }
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 70; ++frame) {
         Draw();
-        EXPECT_TRUE(isBackground());
+        EXPECT_TRUE(isBackground()) << frame;
     }
     figures.back()->SetActive(true);
     Draw();

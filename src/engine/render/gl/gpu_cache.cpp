@@ -15,6 +15,10 @@ namespace {
 /// Bytes of pictures that are unpacked together, on all cores.
 constexpr std::size_t BatchBytes = std::size_t(8) << 20;
 
+/// Pictures drawn in between, such as warm-ups, or a character that steps out of sight for a
+/// moment, should not make the copies of its poses again.
+constexpr std::uint64_t PosesKeptFor = 60;
+
 template <class T>
 void Upload(GLenum target, GLuint buffer, const std::vector<T>& items) {
     glBindBuffer(target, buffer);
@@ -415,7 +419,7 @@ void GpuCache::Sweep() {
     const auto isGone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(_meshes, isGone);
     for (auto& [mesh, copy] : _meshes) {
-        if (copy.posedFrame + 1 < _frame) {
+        if (copy.posedFrame + PosesKeptFor < _frame) {
             copy.poses.clear();
         }
     }

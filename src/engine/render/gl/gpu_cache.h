@@ -88,8 +88,8 @@ private:
         Buffer extras;            ///< Baked light.
         std::optional<Buffer> smoothNormals;
         std::vector<Vec3> smoothNormalsInMemory;  ///< Of a skinned mesh with an outline.
-        /// Kept while this frame or the last one poses the mesh: a pooled character keeps its
-        /// mesh long after it was last seen.
+        /// Kept while one of the last sixty pictures posed the mesh: a pooled character keeps
+        /// its mesh long after it was last seen.
         std::vector<PoseCopy> poses;
         std::uint64_t posedFrame = 0;
     };
