@@ -1,5 +1,6 @@
 #include "engine/render/skinning.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -66,18 +67,22 @@ void AppendFacing(std::span<const std::uint32_t> triangles, std::span<const Skin
     // Snapped to the pixels, a triangle within a few degrees of edge-on may turn the other way.
     constexpr float Slack = 0.05f;  // The cosine between its normal and the eye, either way.
     const float front = mirrored ? -1.0f : 1.0f;
+    const std::size_t start = facing.size();
+    facing.resize(start + triangles.size());
+    std::uint32_t* next = facing.data() + start;
     for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        const Vec3 a = vertices[triangles[first]].position;
-        const Vec3 normal = Cross(vertices[triangles[first + 1]].position - a,
-                                  vertices[triangles[first + 2]].position - a);
+        const std::uint32_t* triangle = &triangles[first];
+        const Vec3 a = vertices[triangle[0]].position;
+        const Vec3 normal =
+            Cross(vertices[triangle[1]].position - a, vertices[triangle[2]].position - a);
         const Vec3 toEye = eye - a;
         const float side = Dot(normal, toEye) * front;
         if (side >= 0.0f ||
             side * side <= Slack * Slack * normal.LengthSquared() * toEye.LengthSquared()) {
-            facing.insert(facing.end(), triangles.begin() + std::ptrdiff_t(first),
-                          triangles.begin() + std::ptrdiff_t(first) + 3);
+            next = std::copy_n(triangle, 3, next);
         }
     }
+    facing.resize(std::size_t(next - facing.data()));
 }
 
 }  // namespace Engine
