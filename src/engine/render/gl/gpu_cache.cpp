@@ -269,15 +269,22 @@ void GpuCache::Pose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose,
                          offsetof(SkinnedVertex, smoothNormal));
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
         }
+        // Room for all once, which each frame then fills: the driver would make new room for
+        // each new size, and the heap would keep what that scatters.
+        glBindBuffer(GL_ARRAY_BUFFER, added.vertices);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), nullptr, GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, added.facing);
+        glBufferData(GL_ARRAY_BUFFER,
+                     GLsizeiptr(mesh->Data().indices.size() * sizeof(std::uint32_t)), nullptr,
+                     GL_STREAM_DRAW);
     }
     copy.posedFrame = _frame;
     const PoseCopy& copied = copy.poses[pose];
     glBindBuffer(GL_ARRAY_BUFFER, copied.vertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices.size_bytes()), vertices.data());
     // Through the array binding, which leaves the bound layout's indices as they are.
     glBindBuffer(GL_ARRAY_BUFFER, copied.facing);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(facing.size_bytes()), facing.data(), GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(facing.size_bytes()), facing.data());
 }
 
 void GpuCache::BindPose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose, bool facing) {

@@ -45,7 +45,8 @@ public:
     void BindWithIndices(const std::shared_ptr<const Mesh>& mesh, GLuint indices);
     /// Copies the vertices of a skinned mesh as one frame poses it, already in the world, and the
     /// indices of its triangles that face the eye: the `pose`th pose of that mesh in the frame,
-    /// counted from 0. Replaces that pose of the frame before, in its room.
+    /// counted from 0. Replaces that pose of the frame before, in its room. There is a vertex for
+    /// each of the mesh's, and no more facing indices than it has.
     void Pose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose,
               std::span<const SkinnedVertex> vertices, std::span<const std::uint32_t> facing);
     /// As `Bind` for an outline, but with the vertices of that pose, which must have been copied.
