@@ -22,8 +22,8 @@ struct SkinnedVertex {
 /// they are left as they were. `moved` has room for all vertices.
 ///
 /// A frame does this once for each posed mesh, on the processor, and all its draws then take the
-/// vertices as they are: a software rasteriser shades vertices on the thread that submits, and
-/// fetching four joints for each took ten times as long as a mesh that stands still.
+/// vertices as they are: a software rasteriser shades vertices on the thread that submits, where
+/// blending the joints again for each part and each hull took a third of a character's vertices.
 void Skin(const MeshData& mesh, std::span<const Mat4> joints, std::span<const Vec3> smoothNormals,
           std::span<SkinnedVertex> moved);
 
