@@ -204,6 +204,10 @@ void MeasureEngineRoom(const std::string& dataFolder) {
         timer.Present();
     }
     PrintMedian(timer, 8.0);
+    // The same moment in every build, as for the frames in play.
+    const std::string picture = dataFolder + "/engine_room.png";
+    display.Screenshot().SavePng(picture);
+    std::printf("  the last frame is in %s\n", picture.c_str());
 }
 
 void MeasureLoads(const std::string& dataFolder) {

@@ -163,12 +163,21 @@ private:
         return cube;
     }
 
+    /// A renderer that is drawn and outlined both is posed once, so that it is skinned once.
     PosedMesh Pose(const MeshRenderer& renderer) {
+        for (const auto& [skinnedRenderer, posed] : _skinned) {
+            if (skinnedRenderer == &renderer) {
+                return posed;
+            }
+        }
         PosedMesh posed{.mesh = renderer.GetMesh(),
                         .firstJoint = std::uint32_t(_frame.joints.size())};
         renderer.AppendJoints(_frame.joints);
         posed.skinned = _frame.joints.size() > posed.firstJoint;
         posed.toWorld = renderer.GetTransform().LocalToWorld();
+        if (posed.skinned) {
+            _skinned.emplace_back(&renderer, posed);
+        }
         return posed;
     }
 
@@ -359,6 +368,7 @@ private:
     std::vector<BakedGeometry*> _levels;
     std::vector<Lamp> _liveLamps;
     std::vector<std::pair<float, const BakedGeometry::Chunk*>> _sighted;  ///< With distances.
+    std::vector<std::pair<const MeshRenderer*, PosedMesh>> _skinned;      ///< Posed so far.
 };
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/frame.h"
+#include "engine/render/frame_collector.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
 #include "support/picture_test.h"
 
 namespace Engine {
@@ -48,6 +51,74 @@ TEST_F(ModelTest, ASkinnedMeshFollowsItsJointsWhereverTheyGo) {
     Draw();
     EXPECT_THAT(PixelOn({0, 1.7f, 0}), background);
     EXPECT_THAT(PixelOn({0.7f, 1, 0}), testing::Not(background));
+}
+
+TEST_F(ModelTest, FiguresOfOneMeshAndTheirOutlinesFollowEachItsOwnJoints) {
+    Spawn(
+        R"({"position": [0, 1, -4], "components": {"Camera": {}, "Environment": {"fogColor": "#ff00ff"}}})");
+    const auto background = IsColor(255, 0, 255);
+    const auto line = IsColor(0, 255, 0);
+    std::vector<SceneObject*> figures;
+    for (const float x : {-0.8f, 0.8f}) {
+        SceneObject& figure = Template(Figure).Instantiate({0, 0, -20}, Quat::Identity);
+        figure.GetTransform().SetLocalScale({x < 0.0f ? -1.0f : 1.0f, 1, 1});  // One mirrored.
+        figure.Find("Hips")->GetTransform().SetPosition({x, 1, 0});
+        figure.AddComponent<Outline>([](Outline& outline) {
+            outline.color = Color{0, 1, 0};
+            outline.width = 12.0f;
+            outline.throughWalls = false;
+        });
+        figures.push_back(&figure);
+    }
+    Draw();
+    for (const float x : {-0.8f, 0.8f}) {
+        EXPECT_THAT(PixelOn({x, 1.2f, 0}), testing::Not(background)) << x;
+        EXPECT_THAT(PixelOn({x * 2.0f, 1.2f, 0}), background) << x;
+    }
+    EXPECT_THAT(PixelOn({0, 1.2f, 0}), background);
+    int left = 0;
+    int right = 0;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            (x < 80 ? left : right) += testing::Value(PixelAt(x, y), line) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(left, 60);
+    EXPECT_NEAR(left, right, left / 5) << "each figure has its own ring";
+
+    // Unseen for a while, and back.
+    const auto isBackground = [&] { return CountPixels(background) == 160 * 90; };
+    for (SceneObject* figure : figures) {
+        figure->SetActive(false);
+    }
+    for (int frame = 0; frame < 70; ++frame) {
+        Draw();
+        EXPECT_TRUE(isBackground()) << frame;
+    }
+    figures.back()->SetActive(true);
+    Draw();
+    EXPECT_THAT(PixelOn({0.8f, 1.2f, 0}), testing::Not(background));
+    figures.front()->SetActive(true);
+
+    // The joints of a figure that is drawn and outlined both are in the frame once, so that each
+    // is skinned once.
+    Frame frame;
+    CollectFrame(frame);
+    std::size_t joints = 0;
+    for (const SceneObject* figure : figures) {
+        for (const auto* renderer : figure->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+            joints += renderer->GetMesh()->Data().inverseBindPoses.size();
+        }
+    }
+    EXPECT_EQ(frame.joints.size(), joints);
+    ASSERT_EQ(frame.outlines.size(), 2u);
+    for (const OutlineDraw& outline : frame.outlines) {
+        for (const PosedMesh& posed : outline.meshes) {
+            EXPECT_TRUE(std::ranges::any_of(frame.opaque, [&](const MeshDraw& draw) {
+                return draw.posed.mesh == posed.mesh && draw.posed.firstJoint == posed.firstJoint;
+            }));
+        }
+    }
 }
 
 TEST_F(ModelTest, FaultyContentIsReportedWithItsPathOrField) {

@@ -15,6 +15,10 @@ namespace {
 /// Bytes of pictures that are unpacked together, on all cores.
 constexpr std::size_t BatchBytes = std::size_t(8) << 20;
 
+/// Pictures drawn in between, such as warm-ups, or a character that steps out of sight for a
+/// moment, should not make the copies of its poses again.
+constexpr std::uint64_t PosesKeptFor = 60;
+
 template <class T>
 void Upload(GLenum target, GLuint buffer, const std::vector<T>& items) {
     glBindBuffer(target, buffer);
@@ -28,12 +32,7 @@ void UploadVertices(const MeshData& data, GLuint vertices, GLuint extras) {
     SetAttribute(NormalSlot, 3, GL_FLOAT, Stride, offsetof(MeshVertex, normal));
     SetAttribute(UvSlot, 2, GL_FLOAT, Stride, offsetof(MeshVertex, uv));
     SetAttribute(ColorSlot, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, color));
-    if (!data.skin.empty()) {
-        Upload(GL_ARRAY_BUFFER, extras, data.skin);
-        glEnableVertexAttribArray(JointsSlot);
-        glVertexAttribIPointer(JointsSlot, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), nullptr);
-        SetAttribute(WeightsSlot, 4, GL_FLOAT, sizeof(SkinWeights), offsetof(SkinWeights, weights));
-    } else if (!data.light.empty()) {
+    if (!data.light.empty()) {
         Upload(GL_ARRAY_BUFFER, extras, data.light);
         SetAttribute(LightUvSlot, 2, GL_FLOAT, sizeof(BakedLight), offsetof(BakedLight, uv));
         SetAttribute(LightFactorSlot, 3, GL_FLOAT, sizeof(BakedLight),
@@ -210,7 +209,7 @@ GpuCache::GpuCache(bool blendMipLevels, std::size_t pictureBudget) : _pictureBud
     Configure(_samplers[std::size_t(Sampling::Exact)], GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
-GpuCache::MeshCopy& GpuCache::BindCopyOf(const std::shared_ptr<const Mesh>& mesh) {
+GpuCache::MeshCopy& GpuCache::CopyOf(const std::shared_ptr<const Mesh>& mesh) {
     MeshCopy& copy = _meshes[mesh.get()];
     // An expired source also means a new mesh at the address of a dead one.
     if (copy.source.expired()) {
@@ -220,6 +219,11 @@ GpuCache::MeshCopy& GpuCache::BindCopyOf(const std::shared_ptr<const Mesh>& mesh
         Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Data().indices);
         copy.boundIndices = copy.indices;
     }
+    return copy;
+}
+
+GpuCache::MeshCopy& GpuCache::BindCopyOf(const std::shared_ptr<const Mesh>& mesh) {
+    MeshCopy& copy = CopyOf(mesh);
     glBindVertexArray(copy.layout);
     return copy;
 }
@@ -242,6 +246,58 @@ void GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline) {
         Upload(GL_ARRAY_BUFFER, copy.smoothNormals.emplace(), SmoothNormals(mesh->Data().vertices));
         SetAttribute(SmoothNormalSlot, 3, GL_FLOAT, sizeof(Vec3), 0);
     }
+}
+
+void GpuCache::Pose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose,
+                    std::span<const SkinnedVertex> vertices,
+                    std::span<const std::uint32_t> facing) {
+    MeshCopy& copy = CopyOf(mesh);
+    while (copy.poses.size() <= pose) {
+        const PoseCopy& added = copy.poses.emplace_back();
+        for (const auto& [layout, indices] : {std::pair<GLuint, GLuint>(added.layout, copy.indices),
+                                              {added.facingLayout, added.facing}}) {
+            glBindVertexArray(layout);
+            glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+            SetAttribute(UvSlot, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+            SetAttribute(ColorSlot, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex),
+                         offsetof(MeshVertex, color));
+            glBindBuffer(GL_ARRAY_BUFFER, added.vertices);
+            constexpr std::size_t Stride = sizeof(SkinnedVertex);
+            SetAttribute(PositionSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, position));
+            SetAttribute(NormalSlot, 3, GL_FLOAT, Stride, offsetof(SkinnedVertex, normal));
+            SetAttribute(SmoothNormalSlot, 3, GL_FLOAT, Stride,
+                         offsetof(SkinnedVertex, smoothNormal));
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        }
+        // Room for all once, which each frame then fills: the driver would make new room for
+        // each new size, and the heap would keep what that scatters.
+        glBindBuffer(GL_ARRAY_BUFFER, added.vertices);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), nullptr, GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, added.facing);
+        glBufferData(GL_ARRAY_BUFFER,
+                     GLsizeiptr(mesh->Data().indices.size() * sizeof(std::uint32_t)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    copy.posedFrame = _frame;
+    const PoseCopy& copied = copy.poses[pose];
+    glBindBuffer(GL_ARRAY_BUFFER, copied.vertices);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices.size_bytes()), vertices.data());
+    // Through the array binding, which leaves the bound layout's indices as they are.
+    glBindBuffer(GL_ARRAY_BUFFER, copied.facing);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(facing.size_bytes()), facing.data());
+}
+
+void GpuCache::BindPose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose, bool facing) {
+    const PoseCopy& copy = _meshes.at(mesh.get()).poses.at(pose);
+    glBindVertexArray(facing ? copy.facingLayout : copy.layout);
+}
+
+std::span<const Vec3> GpuCache::SmoothNormalsOf(const std::shared_ptr<const Mesh>& mesh) {
+    MeshCopy& copy = CopyOf(mesh);
+    if (copy.smoothNormalsInMemory.empty()) {
+        copy.smoothNormalsInMemory = SmoothNormals(mesh->Data().vertices);
+    }
+    return copy.smoothNormalsInMemory;
 }
 
 void GpuCache::Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture,
@@ -369,6 +425,11 @@ void GpuCache::Sweep() {
     ++_frame;
     const auto isGone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(_meshes, isGone);
+    for (auto& [mesh, copy] : _meshes) {
+        if (copy.posedFrame + PosesKeptFor < _frame) {
+            copy.poses.clear();
+        }
+    }
     for (const auto& [texture, copy] : _textures) {
         _pictureBytes -= copy.source.expired() ? copy.bytes : 0;
     }

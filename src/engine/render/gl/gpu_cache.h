@@ -12,6 +12,7 @@
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/mesh.h"
+#include "engine/render/skinning.h"
 #include "engine/render/texture.h"
 
 namespace Engine::Gl {
@@ -42,6 +43,18 @@ public:
     void Bind(const std::shared_ptr<const Mesh>& mesh, bool forOutline = false);
     /// As `Bind`, but draws take their indices from that buffer in place of the mesh's own.
     void BindWithIndices(const std::shared_ptr<const Mesh>& mesh, GLuint indices);
+    /// Copies the vertices of a skinned mesh as one frame poses it, already in the world, and the
+    /// indices of its triangles that face the eye: the `pose`th pose of that mesh in the frame,
+    /// counted from 0. Replaces that pose of the frame before, in its room. There is a vertex for
+    /// each of the mesh's, and no more facing indices than it has.
+    void Pose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose,
+              std::span<const SkinnedVertex> vertices, std::span<const std::uint32_t> facing);
+    /// As `Bind` for an outline, but with the vertices of that pose, which must have been copied.
+    /// With `facing`, draws take their indices from those that face the eye.
+    void BindPose(const std::shared_ptr<const Mesh>& mesh, std::size_t pose, bool facing);
+    /// The normals for a hull of a skinned mesh, in the mesh's own space, as `Bind` makes them;
+    /// made once, and kept in main memory while the mesh lasts, to be skinned in each frame.
+    std::span<const Vec3> SmoothNormalsOf(const std::shared_ptr<const Mesh>& mesh);
     void Bind(TextureUnit unit, const std::shared_ptr<const Texture>& texture, Sampling sampling);
     void Bind(TextureUnit unit, GLuint texture, Sampling sampling);
 
@@ -59,14 +72,27 @@ public:
     std::size_t TakeUnpackedBytes() { return std::exchange(_unpackedBytes, 0); }
 
 private:
+    /// Of a skinned mesh: uv and colour come from the mesh's copy, and the rest from the pose.
+    struct PoseCopy {
+        VertexArray layout;
+        VertexArray facingLayout;  ///< The same, with the indices of what faces the eye.
+        Buffer vertices;
+        Buffer facing;
+    };
+
     struct MeshCopy {
         std::weak_ptr<const Mesh> source;
         VertexArray layout;
         Buffer vertices;
         Buffer indices;
         GLuint boundIndices = 0;  ///< The buffer that draws take their indices from.
-        Buffer extras;            ///< Skin weights or baked light.
+        Buffer extras;            ///< Baked light.
         std::optional<Buffer> smoothNormals;
+        std::vector<Vec3> smoothNormalsInMemory;  ///< Of a skinned mesh with an outline.
+        /// Kept while one of the last sixty pictures posed the mesh: a pooled character keeps
+        /// its mesh long after it was last seen.
+        std::vector<PoseCopy> poses;
+        std::uint64_t posedFrame = 0;
     };
 
     struct TextureCopy {
@@ -80,6 +106,8 @@ private:
         bool isKept = false;          ///< See `KeepOnly`.
     };
 
+    /// Makes the copy if there is none, which leaves its layout bound.
+    MeshCopy& CopyOf(const std::shared_ptr<const Mesh>& mesh);
     MeshCopy& BindCopyOf(const std::shared_ptr<const Mesh>& mesh);
     static void TakeIndicesFrom(MeshCopy& copy, GLuint indices);
     bool Holds(const Texture& texture) const;

@@ -4,26 +4,23 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/mesh.h"
-
 namespace Engine::Gl {
 namespace {
 
 constexpr std::array UniformNames{
-    "uClearRadius",   "uColor",         "uColorRows",   "uCoverage", "uDistanceField",
-    "uEmission",      "uEye",           "uFogColor",    "uFogRange", "uGlows",
-    "uJoints",        "uLens",          "uLightCube",   "uModel",    "uRimColor",
-    "uSkyColors",     "uUvTransform",   "uVertexColor", "uViewAxes", "uViewProjection",
-    "uVignetteColor", "uVignetteShape", "uWidth"};
+    "uClearRadius",   "uColor",       "uColorRows", "uCoverage",       "uDistanceField",
+    "uEmission",      "uEye",         "uFogColor",  "uFogRange",       "uGlows",
+    "uLens",          "uLightCube",   "uModel",     "uRimColor",       "uSkyColors",
+    "uUvTransform",   "uVertexColor", "uViewAxes",  "uViewProjection", "uVignetteColor",
+    "uVignetteShape", "uWidth"};
 static_assert(UniformNames.size() == static_cast<std::size_t>(Uniform::Count));
 
 /// In the order of the bits of `Feature`.
-constexpr std::array FeatureNames{"TEXTURED", "SKINNED",        "BAKED",     "FOGGED",
-                                  "GREY",     "DISTANCE_FIELD", "DISTORTED", "LIGHT_MAPPED"};
+constexpr std::array FeatureNames{"TEXTURED",       "BAKED",     "FOGGED",      "GREY",
+                                  "DISTANCE_FIELD", "DISTORTED", "LIGHT_MAPPED"};
 
 std::string Header(unsigned features) {
     std::string header = "#version 300 es\n";
-    header += "#define MAX_JOINTS " + std::to_string(Mesh::MaxJoints) + "\n";
     header += "#define RING_SIDES " + std::to_string(VignetteRingSides) + "\n";
     for (std::size_t bit = 0; bit < FeatureNames.size(); ++bit) {
         if (features & (1u << bit)) {
@@ -109,20 +106,6 @@ void Program::Set(Uniform uniform, std::span<const Vec3> values) const {
 
 void Program::Set(Uniform uniform, std::span<const Vec4> values) const {
     glUniform4fv(Location(uniform), static_cast<GLsizei>(values.size()), values.front().data());
-}
-
-void Program::SetJoints(std::span<const Mat4> matrices) const {
-    std::array<float, Mesh::MaxJoints * 12> rows;
-    auto next = rows.begin();
-    for (const Mat4& matrix : matrices) {
-        for (std::size_t row = 0; row < 3; ++row) {
-            for (std::size_t column = 0; column < 4; ++column) {
-                *next++ = matrix.m[column * 4 + row];
-            }
-        }
-    }
-    glUniformMatrix3x4fv(Location(Uniform::Joints), static_cast<GLsizei>(matrices.size()), GL_FALSE,
-                         rows.data());
 }
 
 const Program& ProgramCache::Use(const ShaderSource& source, unsigned features) {

@@ -18,13 +18,12 @@ namespace Engine::Gl {
 /// Switches of a shader, combined with `|`.
 enum Feature : unsigned {
     Textured = 1 << 0,
-    Skinned = 1 << 1,
-    Baked = 1 << 2,
-    Fogged = 1 << 3,
-    Grey = 1 << 4,
-    DistanceField = 1 << 5,
-    Distorted = 1 << 6,
-    LightMapped = 1 << 7,
+    Baked = 1 << 1,
+    Fogged = 1 << 2,
+    Grey = 1 << 3,
+    DistanceField = 1 << 4,
+    Distorted = 1 << 5,
+    LightMapped = 1 << 6,
 };
 
 /// Vertex attribute slots, the same in all shaders.
@@ -34,8 +33,6 @@ enum Attribute : GLuint {
     UvSlot,
     ColorSlot,
     LightUvSlot,
-    JointsSlot,
-    WeightsSlot,
     SmoothNormalSlot,
     LightFactorSlot,
     FieldEdgeSlot,
@@ -54,7 +51,6 @@ enum class Uniform {
     FogColor,
     FogRange,
     Glows,
-    Joints,
     Lens,
     LightCube,
     Model,
@@ -88,8 +84,6 @@ public:
     void Set(Uniform uniform, const Mat4& value) const;
     void Set(Uniform uniform, std::span<const Vec3> values) const;
     void Set(Uniform uniform, std::span<const Vec4> values) const;
-    /// Sends the first three rows of each matrix.
-    void SetJoints(std::span<const Mat4> matrices) const;
 
 private:
     GLint Location(Uniform uniform) const { return _locations[static_cast<std::size_t>(uniform)]; }

@@ -8,25 +8,15 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aLightUv;
-layout(location = 5) in uvec4 aJoints;
-layout(location = 6) in vec4 aWeights;
-layout(location = 7) in vec3 aSmoothNormal;
-layout(location = 8) in vec3 aLightFactor;
+layout(location = 5) in vec3 aSmoothNormal;
+layout(location = 6) in vec3 aLightFactor;
 
 uniform mat4 uViewProjection;
 uniform vec2 uFogRange;  // Start, and one over the length.
 uniform vec3 uFogColor;
 
-#ifdef SKINNED
-uniform mat3x4 uJoints[MAX_JOINTS];
-mat4x3 ObjectToWorld() {
-    return transpose(uJoints[aJoints.x] * aWeights.x + uJoints[aJoints.y] * aWeights.y +
-                     uJoints[aJoints.z] * aWeights.z + uJoints[aJoints.w] * aWeights.w);
-}
-#else
-uniform mat4 uModel;
+uniform mat4 uModel;  // Skinned meshes come skinned into the world already.
 mat4x3 ObjectToWorld() { return mat4x3(uModel); }
-#endif
 
 float FogDepth(vec4 clipPosition) { return (clipPosition.w - uFogRange.x) * uFogRange.y; }
 )";
@@ -155,7 +145,7 @@ void main() { fragment = vColor; }
 )"};
 
 const ShaderSource FlatShader{R"(
-layout(location = 9) in float aFieldEdge;
+layout(location = 7) in float aFieldEdge;
 
 uniform float uCoverage;
 uniform float uDistanceField;  // Softness.

@@ -11,8 +11,8 @@ struct ShaderSource {
     const char* fragment;
 };
 
-extern const ShaderSource MeshShader;     ///< Features: Textured, Skinned, Baked.
-extern const ShaderSource OutlineShader;  ///< Features: Skinned.
+extern const ShaderSource MeshShader;     ///< Features: Textured, Baked, LightMapped.
+extern const ShaderSource OutlineShader;  ///< No features.
 extern const ShaderSource FlatShader;     ///< Features: Textured, Fogged, Grey, DistanceField.
 extern const ShaderSource SkyShader;      ///< Features: Textured.
 extern const ShaderSource PostShader;     ///< Features: Textured, Distorted.

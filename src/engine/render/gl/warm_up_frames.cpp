@@ -20,7 +20,9 @@ Frame EmptyFrame(int width = Size, int height = Size) {
     return frame;
 }
 
-/// Baked is lit by its vertices and the light map, and vertex-lit by its vertices alone.
+/// Baked is lit by its vertices and the light map, and vertex-lit by its vertices alone. Skinned
+/// is drawn by the shaders of the rigid one, but its vertices come in another layout, for which
+/// a software rasteriser makes code of its own.
 enum class MeshKind { Rigid, Skinned, Baked, VertexLit };
 
 PosedMesh Triangle(MeshKind kind) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/world_pass.h"
 
+#include <algorithm>
+
 namespace Engine::Gl {
 namespace {
 
@@ -19,16 +21,6 @@ void Enable(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
-void SendPose(const Program& program, const Frame& frame, const PosedMesh& posed) {
-    if (posed.skinned) {
-        program.SetJoints(
-            std::span(frame.joints)
-                .subspan(posed.firstJoint, posed.mesh->Data().inverseBindPoses.size()));
-    } else {
-        program.Set(Uniform::Model, posed.toWorld);
-    }
-}
-
 }  // namespace
 
 WorldPass::WorldPass(ProgramCache& programs, GpuCache& cache, bool inParts)
@@ -43,12 +35,13 @@ void WorldPass::Draw(const Frame& frame) {
     glBindBuffer(GL_ARRAY_BUFFER, _chosenIndices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.chosenIndices.size() * sizeof(std::uint32_t)),
                  frame.chosenIndices.data(), GL_STREAM_DRAW);
+    SkinPosedMeshes(frame);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     for (const MeshDraw& draw : frame.opaque) {
-        DrawMesh(frame, draw);
+        DrawMesh(draw);
     }
     UseDepthOf(false);
     glDepthMask(GL_FALSE);
@@ -60,7 +53,7 @@ void WorldPass::Draw(const Frame& frame) {
     _flats.Begin(frame.flats, _uniforms);
     for (const MeshDraw& draw : frame.blended) {
         _flats.DrawUpTo(draw.flatsBehind);
-        DrawMesh(frame, draw);
+        DrawMesh(draw);
         UseDepthOf(false);
     }
     _flats.DrawRest();
@@ -73,11 +66,75 @@ void WorldPass::Draw(const Frame& frame) {
     glDisable(GL_CULL_FACE);
 }
 
-void WorldPass::DrawMesh(const Frame& frame, const MeshDraw& draw) {
+void WorldPass::SkinPosedMeshes(const Frame& frame) {
+    _poses.clear();
+    _facingParts.clear();
+    const auto add = [this](const PosedMesh& posed, bool outlined) {
+        if (!posed.skinned) {
+            return;
+        }
+        std::size_t copy = 0;
+        for (SkinnedPose& pose : _poses) {
+            if (pose.Is(posed)) {
+                pose.outlined = pose.outlined || outlined;
+                pose.drawn = pose.drawn || !outlined;
+                return;
+            }
+            copy += pose.posed->mesh == posed.mesh ? 1 : 0;
+        }
+        _poses.push_back({&posed, copy, outlined, !outlined});
+    };
+    for (const auto* draws : {&frame.opaque, &frame.blended}) {
+        for (const MeshDraw& draw : *draws) {
+            add(draw.posed, false);
+        }
+    }
+    for (const OutlineDraw& outline : frame.outlines) {
+        for (const PosedMesh& posed : outline.meshes) {
+            add(posed, true);
+        }
+    }
+    for (SkinnedPose& pose : _poses) {
+        const std::shared_ptr<const Mesh>& mesh = pose.posed->mesh;
+        const MeshData& data = mesh->Data();
+        _skinned.resize(data.vertices.size());
+        Skin(data,
+             std::span(frame.joints).subspan(pose.posed->firstJoint, data.inverseBindPoses.size()),
+             pose.outlined ? _cache.SmoothNormalsOf(mesh) : std::span<const Vec3>(), _skinned);
+        _facing.clear();
+        pose.firstPart = _facingParts.size();
+        for (const MeshPart& part : data.parts) {
+            const auto first = std::uint32_t(_facing.size());
+            if (pose.drawn) {
+                AppendFacing(std::span(data.indices).subspan(part.firstIndex, part.indexCount),
+                             _skinned, frame.view->Eye(), Determinant(pose.posed->toWorld) < 0.0f,
+                             _facing);
+            }
+            _facingParts.emplace_back(first, std::uint32_t(_facing.size()) - first);
+        }
+        _cache.Pose(mesh, pose.copy, _skinned, _facing);
+    }
+}
+
+const WorldPass::SkinnedPose* WorldPass::BindPosed(const Program& program, const PosedMesh& posed,
+                                                   bool forOutline, bool facing) {
+    if (!posed.skinned) {
+        program.Set(Uniform::Model, posed.toWorld);
+        _cache.Bind(posed.mesh, forOutline);
+        return nullptr;
+    }
+    const auto pose =
+        std::ranges::find_if(_poses, [&](const SkinnedPose& pose) { return pose.Is(posed); });
+    program.Set(Uniform::Model, Mat4{});  // Skinned into the world already.
+    _cache.BindPose(posed.mesh, pose->copy, facing);
+    return &*pose;
+}
+
+void WorldPass::DrawMesh(const MeshDraw& draw) {
     const Look& look = draw.look;
-    const Program& program = _programs.Use(
-        MeshShader, (look.texture ? Textured : 0u) | (draw.baked ? Baked : 0u) |
-                        (draw.lightMap ? LightMapped : 0u) | (draw.posed.skinned ? Skinned : 0u));
+    const Program& program =
+        _programs.Use(MeshShader, (look.texture ? Textured : 0u) | (draw.baked ? Baked : 0u) |
+                                      (draw.lightMap ? LightMapped : 0u));
     _uniforms.SendTo(program);
     program.Set(Uniform::Color, look.color);
     program.Set(Uniform::Emission, look.emission);
@@ -92,7 +149,6 @@ void WorldPass::DrawMesh(const Frame& frame, const MeshDraw& draw) {
         _cache.Bind(LightMapUnit, draw.lightMap, Sampling::Exact);
     }
     if (!draw.baked) {
-        SendPose(program, frame, draw.posed);
         program.Set(Uniform::LightCube, draw.light);
         program.Set(Uniform::RimColor, look.rim);
     }
@@ -104,9 +160,13 @@ void WorldPass::DrawMesh(const Frame& frame, const MeshDraw& draw) {
         _cache.BindWithIndices(draw.posed.mesh, _chosenIndices);
         DrawIndices(draw.firstChosen, draw.chosenCount);
     } else {
-        _cache.Bind(draw.posed.mesh);
+        // What culls back faces takes only the triangles of a skinned mesh that face the eye.
+        const bool facing = !look.doubleSided;
+        const SkinnedPose* pose = BindPosed(program, draw.posed, false, facing);
         const MeshPart& part = draw.posed.mesh->Data().parts[draw.part];
-        DrawIndices(part.firstIndex, part.indexCount);
+        const auto [first, count] = pose && facing ? _facingParts[pose->firstPart + draw.part]
+                                                   : std::pair(part.firstIndex, part.indexCount);
+        DrawIndices(first, count);
     }
     if (_inParts && ++_drawsInPart == DrawsInPart) {
         glFlush();
@@ -155,13 +215,12 @@ void WorldPass::DrawOutline(const Frame& frame, const OutlineDraw& outline, int 
 void WorldPass::DrawHulls(const Frame& frame, const OutlineDraw& outline, const Color& color,
                           float width) {
     for (const PosedMesh& posed : outline.meshes) {
-        const Program& program = _programs.Use(OutlineShader, posed.skinned ? Skinned : 0u);
+        const Program& program = _programs.Use(OutlineShader, 0u);
         _uniforms.SendTo(program);
-        SendPose(program, frame, posed);
         program.Set(Uniform::Color, color);
         program.Set(Uniform::Width,
                     Vec2{width / float(frame.width), width / float(frame.height)} * 2.0f);
-        _cache.Bind(posed.mesh, true);
+        BindPosed(program, posed, true);
         DrawIndices(0, posed.mesh->Data().indices.size());
     }
 }
