@@ -84,7 +84,7 @@ TEST_F(ModelTest, FiguresOfOneMeshAndTheirOutlinesFollowEachItsOwnJoints) {
         }
     }
     EXPECT_GT(left, 60);
-    EXPECT_NEAR(left, right, left / 5) << "each figure has its own ring";
+    EXPECT_NEAR(left, right, left * 0.2) << "each figure has its own ring";
 
     // Unseen for a while, and back.
     const auto isBackground = [&] { return CountPixels(background) == 160 * 90; };
