@@ -226,7 +226,10 @@ std::vector<ColliderProxy*> PhysicsWorld::Near(Vec3 center, Vec3 extents, Collid
     collector.filter = filter;
     const btVector3 min = ToBullet(center - extents);
     const btVector3 max = ToBullet(center + extents);
-    _bullet->broadphase.aabbTest(min, max, collector);
+    // Triggers stop nothing, so they stand only in the search tree.
+    if (filter.kinds != ColliderFilter::Kinds::Triggers) {
+        _bullet->broadphase.aabbTest(min, max, collector);
+    }
     _bullet->searchOnly.aabbTest(min, max, collector);
     std::sort(
         collector.found.begin(), collector.found.end(),
