@@ -90,8 +90,17 @@ private:
         }
         bool isDue = false;
         const auto check = [&] {
-            isDue = task->awaited ? task->awaited->status == Status::Done
-                                  : std::function(task->isWaitOver)();
+            if (task->awaited) {
+                isDue = task->awaited->status == Status::Done;
+                return;
+            }
+            // Held aside while it runs, as a condition may drop its own task; put back unless
+            // that has happened.
+            std::function<bool()> isWaitOver = std::exchange(task->isWaitOver, nullptr);
+            isDue = isWaitOver();
+            if (task->status == Status::Waiting && !task->isWaitOver) {
+                task->isWaitOver = std::move(isWaitOver);
+            }
         };
         if (IsUnwanted(*task) || !Guarded(check)) {
             Drop(*task);

@@ -39,6 +39,11 @@ struct Worker : Owner {
         }
     }
 
+    Task Await(std::function<bool()> condition) {
+        co_await WaitUntil(std::move(condition));
+        journal += "done";
+    }
+
     std::string& journal;
 };
 
@@ -79,6 +84,33 @@ TEST_F(TaskTest, MayCancelItself) {
     });
     RunFrames(5);
     EXPECT_EQ(journal, "once");
+}
+
+TEST_F(TaskTest, AsksItsConditionInEachFrameUntilItHolds) {
+    int asked = 0;
+    worker->Await([&] { return ++asked == 3; });
+    RunFrames(5);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(journal, "done");
+}
+
+TEST_F(TaskTest, MayBeDroppedByItsOwnCondition) {
+    int asked = 0;
+    Task cancelled;
+    cancelled = worker->Await([&] {
+        ++asked;
+        cancelled.Cancel();
+        return true;
+    });
+    worker->Await([&] {
+        ++asked;
+        worker.reset();
+        return false;
+    });
+    RunFrames(3);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(journal, "");
+    EXPECT_EQ(PendingTaskCount(), 0);
 }
 
 TEST_F(TaskTest, ReportsOnlyErrorsThatNobodyCatches) {
