@@ -52,6 +52,10 @@ float NavMeshAgent::RemainingDistance() {
     return IsActiveAndEnabled() && Place() ? _remainingDistance : 0.0f;
 }
 
+bool NavMeshAgent::IsStanding() const {
+    return IsActiveAndEnabled() && _slot && !_destination && GetTransform().Position() == _position;
+}
+
 void NavMeshAgent::OnEnable() {
     NavigationWorld::Get().Add(*this);
 }

@@ -21,6 +21,9 @@ public:
     void SetDestination(Vec3 destination);
     /// Metres along the path; 0 without one.
     float RemainingDistance();
+    /// Whether it stands in its place in the crowd, where it was left, with nowhere to go. Turning
+    /// its transform then changes nothing for the crowd, which knows only where agents are.
+    bool IsStanding() const;
     Vec3 Velocity() const { return _velocity; }
 
     float Speed() const { return _speed; }

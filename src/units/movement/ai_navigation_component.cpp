@@ -29,7 +29,13 @@ void AINavigationComponent::SetPosition(Vec3 value) {
 }
 
 void AINavigationComponent::SetRotation(Quat value) {
-    Place(_agent->GetTransform().Position(), value);
+    // Looking around and turning to an item happen in every frame: an agent that stands need not
+    // leave the crowd and join it again for that.
+    if (_agent->IsStanding()) {
+        _agent->GetTransform().SetRotation(value);
+    } else {
+        Place(_agent->GetTransform().Position(), value);
+    }
 }
 
 void AINavigationComponent::MoveTo(Vec3 value) {

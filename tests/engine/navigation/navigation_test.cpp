@@ -110,6 +110,26 @@ TEST_F(NavigationTest, AStoppedAgentIsLeftExactlyAsItIsWhileOthersGoRoundIt) {
     EXPECT_EQ(standing.GetTransform().Rotation(), rotation);
 }
 
+TEST_F(NavigationTest, OnlyAnAgentInItsPlaceWithNowhereToGoIsStanding) {
+    NavMeshAgent& agent = SpawnAgent({0, 0, -1});
+    EXPECT_FALSE(agent.IsStanding());  // It has no place in the crowd before it is first seen.
+    RunFrames();
+    EXPECT_TRUE(agent.IsStanding());
+    agent.SetDestination({0, 0, 9});
+    RunFrames(5);
+    EXPECT_FALSE(agent.IsStanding());
+    agent.SetDestination(At(agent));
+    EXPECT_TRUE(agent.IsStanding());
+    agent.GetTransform().SetRotation(Quat::Euler(0, 90, 0));
+    EXPECT_TRUE(agent.IsStanding());
+    agent.GetTransform().SetPosition(At(agent) + Vec3{1, 0, 0});
+    EXPECT_FALSE(agent.IsStanding());
+    RunFrames();
+    EXPECT_TRUE(agent.IsStanding());
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.IsStanding());
+}
+
 TEST_F(NavigationTest, TwoWhoMeetHeadOnPassWithoutTouchingOrWavering) {
     NavMeshAgent& north = SpawnAgent({0, 0, -5});
     NavMeshAgent& south = SpawnAgent({0, 0, 5});
