@@ -19,6 +19,8 @@ public:
         float gain = 1.0f;
         bool loops = false;
         Vec3 direction = Vec3::Forward;  ///< As the listener sees it. Stereo clips ignore it.
+
+        bool operator==(const VoiceSettings&) const = default;
     };
 
     struct StereoSample {
