@@ -10,7 +10,8 @@
 namespace Engine {
 
 /// Mixes voices into the speakers, or into memory. One is open at a time. A clip of more than two
-/// seconds is decoded as it plays; a shorter one once, and kept.
+/// seconds is decoded as it plays, for the speakers on another thread; a shorter one once, and
+/// kept.
 class AudioDevice {
 public:
     enum class VoiceId : unsigned {};
