@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <span>
@@ -41,7 +42,29 @@ struct Stream {
     std::array<ALuint, BlockCount> blocks{};
     std::vector<ALuint> spareBlocks;  ///< Played or never filled.
     bool loops = false;
+    /// The next block, being decoded on another thread, which has the reader meanwhile.
+    std::future<std::vector<std::int16_t>> next;
 };
+
+/// The next block of a stream, or nothing after the end of a clip that does not loop.
+std::vector<std::int16_t> ReadBlock(AudioClip::Reader& reader, std::size_t channels, bool loops) {
+    std::vector<std::int16_t> samples(std::size_t(BlockFrames) * channels);
+    std::size_t frames = 0;
+    for (bool isRewound = false; frames < BlockFrames;) {
+        const int read = reader.Read(std::span(samples).subspan(frames * channels));
+        frames += std::size_t(read);
+        if (frames < BlockFrames) {
+            // A round that reads nothing after a rewind would go on for ever.
+            if (!loops || (isRewound && read == 0)) {
+                break;
+            }
+            reader.Rewind();
+            isRewound = true;
+        }
+    }
+    samples.resize(frames * channels);
+    return samples;
+}
 
 ALenum FormatOf(const AudioClip& clip) {
     return clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
@@ -67,7 +90,6 @@ struct AudioDevice::State {
     std::vector<FadingVoice> fading;
     std::map<Asset<AudioClip>, std::shared_future<ALuint>> buffers;  ///< Of clips played whole.
     std::map<ALuint, Stream> streams;                                ///< By source.
-    std::vector<std::int16_t> scratch;                               ///< For a block of a stream.
     bool isPaused = false;
 
     ~State() {
@@ -157,31 +179,39 @@ struct AudioDevice::State {
         }
     }
 
-    /// False once a clip that does not loop has been read to its end.
+    /// For the speakers, each block after a voice's first is decoded on another thread while
+    /// the mixer plays the second of blocks queued before it: decoding on the frame loop cost
+    /// more than the rest of the sound together. The first is decoded on the spot, so that the
+    /// voice starts at once, and so is every block of a loopback device, which mixes only when
+    /// asked. False once a clip that does not loop has been read to its end, or while the next
+    /// block is still being decoded.
     bool Fill(Stream& stream, ALuint block) {
         const auto channels = std::size_t(stream.clip->Channels());
-        scratch.resize(std::size_t(BlockFrames) * channels);
-        int frames = 0;
-        for (bool isRewound = false; frames < BlockFrames;) {
-            const int read =
-                stream.reader.Read(std::span(scratch).subspan(std::size_t(frames) * channels));
-            frames += read;
-            if (frames < BlockFrames) {
-                // A round that reads nothing after a rewind would go on for ever.
-                if (!stream.loops || (isRewound && read == 0)) {
-                    break;
-                }
-                stream.reader.Rewind();
-                isRewound = true;
+        std::vector<std::int16_t> samples;
+        if (stream.next.valid()) {
+            if (stream.next.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                return false;
             }
-        }
-        if (frames == 0) {
+            samples = stream.next.get();
+        } else if (isLoopback || stream.spareBlocks.size() == BlockCount) {
+            samples = ReadBlock(stream.reader, channels, stream.loops);
+        } else {
             return false;
         }
-        alBufferData(block, FormatOf(*stream.clip), scratch.data(),
-                     ALsizei(std::size_t(frames) * channels * sizeof(std::int16_t)),
-                     stream.clip->SampleRate());
+        if (samples.empty()) {
+            return false;
+        }
+        alBufferData(block, FormatOf(*stream.clip), samples.data(),
+                     ALsizei(samples.size() * sizeof(std::int16_t)), stream.clip->SampleRate());
+        if (!isLoopback) {
+            DecodeNext(stream);
+        }
         return true;
+    }
+
+    static void DecodeNext(Stream& stream) {
+        stream.next = std::async(std::launch::async, ReadBlock, std::ref(stream.reader),
+                                 std::size_t(stream.clip->Channels()), stream.loops);
     }
 
     /// Once its voice has been stopped.

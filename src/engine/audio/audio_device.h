@@ -10,7 +10,8 @@
 namespace Engine {
 
 /// Mixes voices into the speakers, or into memory. One is open at a time. A clip of more than two
-/// seconds is decoded as it plays; a shorter one once, and kept.
+/// seconds is decoded as it plays, for the speakers on another thread; a shorter one once, and
+/// kept.
 class AudioDevice {
 public:
     enum class VoiceId : unsigned {};
@@ -19,6 +20,8 @@ public:
         float gain = 1.0f;
         bool loops = false;
         Vec3 direction = Vec3::Forward;  ///< As the listener sees it. Stereo clips ignore it.
+
+        bool operator==(const VoiceSettings&) const = default;
     };
 
     struct StereoSample {

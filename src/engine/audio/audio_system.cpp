@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/time.h"
@@ -96,10 +97,15 @@ void AudioSystem::UpdateVoice(Sound& sound) {
     if (sound.position < 0.0 || settings.gain <= 0.0f) {
         ReleaseVoice(sound);
     } else if (sound.voice) {
-        _device->Adjust(*sound.voice, settings);
+        // Most voices, such as the music, are told the same in every frame, and each call to the
+        // mixer takes its lock.
+        if (settings != std::exchange(sound.settings, settings)) {
+            _device->Adjust(*sound.voice, settings);
+        }
     } else {
         const double offset = sound.position > LateStartTolerance ? sound.position : 0.0;
         sound.voice = _device->Start(sound.clip, float(offset), settings);
+        sound.settings = settings;
     }
 }
 

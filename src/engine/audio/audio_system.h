@@ -42,6 +42,7 @@ private:
         float volumeScale = 1.0f;
         bool isPresented = false;  ///< Its time runs from the end of the frame that started it.
         std::optional<AudioDevice::VoiceId> voice = {};
+        AudioDevice::VoiceSettings settings = {};  ///< As the voice was last told.
 
         bool Loops() const { return !isOneShot && source->IsLooping(); }
     };

@@ -140,9 +140,12 @@ private:
     }
 
     bool IsInSight(const Bounds& bounds) const {
-        return _viewToFog.Sees(bounds) &&
-               std::none_of(_levels.begin(), _levels.end(),
-                            [&](BakedGeometry* level) { return level->Sight().Hides(bounds); });
+        return _viewToFog.Sees(bounds) && !IsBehindWalls(bounds);
+    }
+
+    bool IsBehindWalls(const Bounds& bounds) const {
+        return std::any_of(_levels.begin(), _levels.end(),
+                           [&](BakedGeometry* level) { return level->Sight().Hides(bounds); });
     }
 
     /// Measured a little toward the camera, or a thing on a wall would get the dark inside it.
@@ -244,9 +247,11 @@ private:
         constexpr float Slack = 0.001f;  // Metres behind a plane at which a face is still kept.
         const std::vector<std::uint32_t>& indices = chunk.mesh->Data().indices;
         const bool twoSided = chunk.material->doubleSided;
+        // The faces of a chunk that is wholly in view need not each be held against its edges.
+        const bool isWhollyInView = _viewToFog.Encloses(chunk.bounds);
         for (const BakedGeometry::Face& face : chunk.faces) {
             if ((twoSided || Dot(face.normal, _view.Eye()) > face.distance - Slack) &&
-                IsInSight(face.bounds)) {
+                (isWhollyInView ? !IsBehindWalls(face.bounds) : IsInSight(face.bounds))) {
                 const auto first = indices.begin() + face.firstIndex;
                 _frame.chosenIndices.insert(_frame.chosenIndices.end(), first,
                                             first + face.indexCount);

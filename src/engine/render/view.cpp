@@ -57,4 +57,19 @@ bool View::Sees(const Bounds& bounds) const {
            furthestAlong(high + _up) >= 0.0f && furthestAlong(high - _up) >= 0.0f;
 }
 
+bool View::Encloses(const Bounds& bounds) const {
+    constexpr float Slack = 0.001f;  // Metres, at a side as measured at a depth of one metre.
+    const Vec3 centre = bounds.Center() - _eye;
+    const Vec3 half = 0.5f * bounds.Size();
+    const auto nearestAlong = [&](Vec3 direction) {
+        return Dot(centre, direction) - Dot(half, Abs(direction));
+    };
+    const Vec3 wide = _forward * _halfSize.x;
+    const Vec3 high = _forward * _halfSize.y;
+    return nearestAlong(_forward) >= _nearClip + Slack &&
+           nearestAlong(-_forward) >= Slack - _farClip && nearestAlong(wide + _right) >= Slack &&
+           nearestAlong(wide - _right) >= Slack && nearestAlong(high + _up) >= Slack &&
+           nearestAlong(high - _up) >= Slack;
+}
+
 }  // namespace Engine

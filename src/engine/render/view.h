@@ -31,6 +31,9 @@ public:
 
     /// False only if all of the box is out of the picture.
     bool Sees(const Bounds& bounds) const;
+    /// True only if all of the box is in the picture, and a little more than rounding away from
+    /// its edges, so that `Sees` is true of any box within it.
+    bool Encloses(const Bounds& bounds) const;
 
 private:
     Vec3 _eye;

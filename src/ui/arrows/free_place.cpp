@@ -40,6 +40,14 @@ Vec2 ShiftToFreePlace(Rect box, Rect bounds, std::span<const Rect> taken, Vec2 p
     Vec2 best{across.front(), up.front()};
     float lowestCost = std::numeric_limits<float>::max();
     for (const float x : across) {
+        // No shift of this column costs less than its part across, reckoned the same way, so
+        // once a cheaper way out is known the column need not be tried: each arrow has a few
+        // hundred shifts to weigh in every frame.
+        const Vec2 sideways{x, 0.0f};
+        if (sideways.Length() + Reluctance * (sideways - Vec2{previous.x, 0.0f}).Length() >=
+            lowestCost) {
+            continue;
+        }
         for (const float y : up) {
             const Vec2 shift{x, y};
             const float cost = shift.Length() + Reluctance * (shift - previous).Length();

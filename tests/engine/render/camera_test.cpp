@@ -2,6 +2,7 @@
 
 #include "engine/canvas/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/render/view.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -58,6 +59,27 @@ TEST_F(CameraTest, KnowsWhatIsInViewWithoutDrawing) {
     sprite.GetTransform().SetPosition({0, 0, 5});
     sprite.SetEnabled(false);
     EXPECT_FALSE(sprite.IsInView());
+}
+
+TEST(ViewTest, SeesWhatIsPartlyInThePictureAndEnclosesOnlyWhatIsWhollyIn) {
+    const View view(Vec3::Zero, Quat::Identity, 90.0f, 1.0f, 0.1f, 10.0f);  // 5 each way at 5 m.
+    const struct {
+        Bounds bounds;
+        bool isSeen;
+        bool isEnclosed;
+    } cases[] = {
+        {{{-1, -1, 4}, {1, 1, 6}}, true, true},
+        {{{4, -1, 4}, {6, 1, 6}}, true, false},           // Across the right edge.
+        {{{-1, -1, 9}, {1, 1, 11}}, true, false},         // Past the far end.
+        {{{-1, -1, 0}, {1, 1, 1}}, true, false},          // Round the eye.
+        {{{-1, 3.9f, 4}, {1, 3.9995f, 4}}, true, false},  // Within rounding of the top.
+        {{{-1, -1, -3}, {1, 1, -2}}, false, false},       // Behind.
+        {{{7, -1, 4}, {9, 1, 6}}, false, false},
+    };
+    for (const auto& [bounds, isSeen, isEnclosed] : cases) {
+        EXPECT_EQ(view.Sees(bounds), isSeen) << testing::PrintToString(bounds.Center());
+        EXPECT_EQ(view.Encloses(bounds), isEnclosed) << testing::PrintToString(bounds.Center());
+    }
 }
 
 }  // namespace
