@@ -6,6 +6,39 @@
 
 namespace Engine::Gl {
 
+namespace {
+
+/// Whether no triangle of the batch spreads more than one texel of its picture over a pixel, along
+/// either axis of the screen; its positions must be pixels.
+bool IsEnlarged(const DrawList& list, const DrawList::Batch& batch) {
+    const Vec2 texels{float(batch.state.texture->Width()), float(batch.state.texture->Height())};
+    const std::span<const DrawVertex> vertices = list.Vertices();
+    const std::span<const std::uint32_t> indices =
+        list.Indices().subspan(batch.firstIndex, batch.indexCount);
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const DrawVertex& a = vertices[indices[first]];
+        const DrawVertex& b = vertices[indices[first + 1]];
+        const DrawVertex& c = vertices[indices[first + 2]];
+        const Vec2 ab{b.position.x - a.position.x, b.position.y - a.position.y};
+        const Vec2 ac{c.position.x - a.position.x, c.position.y - a.position.y};
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        if (area == 0.0f) {
+            continue;  // Covers no pixel.
+        }
+        // The texels that a step of one pixel to the right, and one up, moves across.
+        const Vec2 toB = (b.uv - a.uv) * texels;
+        const Vec2 toC = (c.uv - a.uv) * texels;
+        const Vec2 right = (toB * ac.y - toC * ab.y) / area;
+        const Vec2 up = (toC * ab.x - toB * ac.x) / area;
+        if (Dot(right, right) > 1.0f || Dot(up, up) > 1.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void PassUniforms::SendTo(const Program& program) const {
     program.Set(Uniform::ViewProjection, viewProjection);
     program.Set(Uniform::Eye, eye);
@@ -18,7 +51,8 @@ void DrawIndices(std::size_t first, std::size_t count) {
                    reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
 }
 
-FlatPass::FlatPass(ProgramCache& programs, GpuCache& cache) : _programs(programs), _cache(cache) {
+FlatPass::FlatPass(ProgramCache& programs, GpuCache& cache, bool isOnScreen)
+    : _programs(programs), _cache(cache), _isOnScreen(isOnScreen) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
@@ -57,7 +91,7 @@ void FlatPass::DrawUpTo(std::size_t indexCount) {
         const DrawList::Batch& batch = _list->Batches()[_nextBatch];
         const std::size_t batchEnd = batch.firstIndex + batch.indexCount;
         const std::size_t end = std::min(batchEnd, indexCount);
-        Apply(batch.state);
+        Apply(batch.state, SamplingOf(batch));
         DrawIndices(_nextIndex, end - _nextIndex);
         _nextIndex = end;
         _nextBatch += end == batchEnd ? 1 : 0;
@@ -76,8 +110,17 @@ FlatPass::SentValues& FlatPass::SentTo(const Program& program) {
     return _sent.back();
 }
 
-void FlatPass::Apply(const DrawState& state) {
+Sampling FlatPass::SamplingOf(const DrawList::Batch& batch) const {
+    const bool isAtlas =
+        batch.state.texture && batch.state.texture->Format() == TextureFormat::Alpha;
+    return isAtlas || (batch.state.texture && _isOnScreen && IsEnlarged(*_list, batch))
+               ? Sampling::Exact
+               : Sampling::Clamped;
+}
+
+void FlatPass::Apply(const DrawState& state, Sampling sampling) {
     const DrawState* const before = std::exchange(_applied, &state);
+    const Sampling samplingBefore = std::exchange(_appliedSampling, sampling);
     const bool isField = state.texture && state.distanceField;
     const unsigned features = (isField         ? DistanceField
                                : state.texture ? Textured
@@ -95,9 +138,9 @@ void FlatPass::Apply(const DrawState& state) {
         program.Set(Uniform::DistanceField, state.distanceField->softness);
         sent.softness = state.distanceField->softness;
     }
-    if (state.texture && (!before || before->texture != state.texture)) {
-        const bool isAtlas = state.texture->Format() == TextureFormat::Alpha;
-        _cache.Bind(BaseUnit, state.texture, isAtlas ? Sampling::Exact : Sampling::Clamped);
+    if (state.texture &&
+        (!before || before->texture != state.texture || samplingBefore != sampling)) {
+        _cache.Bind(BaseUnit, state.texture, sampling);
     }
     if (before && before->clip == state.clip) {
         return;

@@ -20,7 +20,11 @@ struct PassUniforms {
 /// Draws one `DrawList`, in as many pieces as the caller needs to put other things in between.
 class FlatPass {
 public:
-    FlatPass(ProgramCache& programs, GpuCache& cache);
+    /// `isOnScreen` says that the list's positions are pixels, as on the overlay. There a picture
+    /// that no triangle of its batch shows smaller than it is, such as a shade stretched over the
+    /// screen, is read from its full-size level alone: the mip levels would give the same texels,
+    /// but a software rasteriser takes a third longer to filter them.
+    FlatPass(ProgramCache& programs, GpuCache& cache, bool isOnScreen = false);
 
     /// The list must stay as it is until it has been drawn to its end.
     void Begin(const DrawList& list, const PassUniforms& uniforms);
@@ -36,12 +40,14 @@ private:
         float softness = 0.0f;
     };
 
+    Sampling SamplingOf(const DrawList::Batch& batch) const;
     /// Changes only what differs from the batch before in the same piece.
-    void Apply(const DrawState& state);
+    void Apply(const DrawState& state, Sampling sampling);
     SentValues& SentTo(const Program& program);
 
     ProgramCache& _programs;
     GpuCache& _cache;
+    bool _isOnScreen;
     VertexArray _layout;
     Buffer _vertices;
     Buffer _indices;
@@ -52,6 +58,7 @@ private:
     // Within one piece nothing else touches GL, so what was set stays set.
     std::vector<SentValues> _sent;
     const DrawState* _applied = nullptr;
+    Sampling _appliedSampling = Sampling::Clamped;
 };
 
 /// Draws a run of the bound vertex array's indices as triangles.
