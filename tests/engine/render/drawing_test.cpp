@@ -172,6 +172,41 @@ TEST_F(DrawingTest, OverlayPicturesShowTheirTexelsEnlargedAndTheirMeanShrunk) {
     }
 }
 
+TEST_F(DrawingTest, OverlayDrawsThatOverlapKeepTheirOrderWhereOthersShareACall) {
+    const auto plain = [](Rgba32 color) {
+        auto picture = std::make_shared<Texture>(2, 2);
+        for (std::size_t texel = 0; texel < 4; ++texel) {
+            std::ranges::copy(std::array{color.r, color.g, color.b, std::uint8_t(255)},
+                              picture->Edit().begin() + std::ptrdiff_t(texel * 4));
+        }
+        return picture;
+    };
+    const Asset<Texture> red = plain({255, 0, 0});
+    const Asset<Texture> blue = plain({0, 0, 255});
+    // Red, blue over its right half, red far off, red over the blue, blue far off, and red over
+    // that blue but not over the first red.
+    const std::vector<std::pair<Asset<Texture>, Rect>> quads{
+        {red, {{10, 10}, {40, 40}}}, {blue, {{30, 10}, {60, 40}}},   {red, {{100, 10}, {130, 40}}},
+        {red, {{50, 20}, {70, 30}}}, {blue, {{100, 50}, {150, 80}}}, {red, {{140, 60}, {155, 70}}}};
+    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [&](DrawList& list) {
+        for (const auto& [picture, rect] : quads) {
+            list.AddQuad({.texture = picture}, {{{{rect.min.x, rect.min.y}, {0, 1}},
+                                                 {{rect.min.x, rect.max.y}, {0, 0}},
+                                                 {{rect.max.x, rect.max.y}, {1, 0}},
+                                                 {{rect.max.x, rect.min.y}, {1, 1}}}});
+        }
+    });
+    Draw();
+    EXPECT_THAT(PixelAt(20, 25), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(35, 25), IsColor(0, 0, 255)) << "blue over the first red";
+    EXPECT_THAT(PixelAt(55, 25), IsColor(255, 0, 0)) << "the later red over the blue";
+    EXPECT_THAT(PixelAt(57, 35), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(115, 25), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(145, 65), IsColor(255, 0, 0)) << "the last red over the last blue";
+    EXPECT_THAT(PixelAt(120, 65), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(80, 25), IsColor(0, 0, 0));
+}
+
 TEST_F(DrawingTest, DecalsAndBlobShadowsLieOnTheFloor) {
     Spawn(
         R"({"position": [0, 2, 0], "rotation": [45, 0, 0], "components": {"Camera": {"priority": 1}}})");
