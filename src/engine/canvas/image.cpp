@@ -1,9 +1,12 @@
 #include "engine/canvas/image.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/canvas/painter.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 namespace {
@@ -132,6 +135,44 @@ std::vector<Outline> FilledPieces(Outline outline, Rect rect, ImageFill fill, fl
     return pieces;
 }
 
+/// Whether no pixel spans more than one texel of the patch, wherever it is turned: the picture is
+/// then read from its full size alone.
+bool IsEnlarged(const Patch& patch, const Texture& picture, float pixelSize) {
+    const Vec2 shown = patch.uv.Size();
+    const Vec2 size = patch.rect.Size();
+    const float across = std::abs(shown.x) * float(picture.Width()) / size.x;
+    const float down = std::abs(shown.y) * float(picture.Height()) / size.y;
+    return shown.x != 0.0f && shown.y != 0.0f && std::max(across, down) * pixelSize <= 1.0f;
+}
+
+/// Draws the patch without what lies outside the picture's visible parts, which would leave every
+/// pixel as it was.
+void PaintVisibleParts(Painter& painter, const DrawState& look, const Patch& patch,
+                       std::span<const Rect> parts, Color color) {
+    const auto& [rect, uv] = patch;
+    // Exact at the ends, so that the outer edges are where the whole patch would have them.
+    const auto place = [&](Vec2 texture) {
+        return Vec2{
+            std::lerp(rect.min.x, rect.max.x, (texture.x - uv.min.x) / (uv.max.x - uv.min.x)),
+            std::lerp(rect.min.y, rect.max.y, (texture.y - uv.min.y) / (uv.max.y - uv.min.y))};
+    };
+    const Vec2 low{std::min(uv.min.x, uv.max.x), std::min(uv.min.y, uv.max.y)};
+    const Vec2 high{std::max(uv.min.x, uv.max.x), std::max(uv.min.y, uv.max.y)};
+    for (const Rect& part : parts) {
+        const Rect shown{{std::max(part.min.x, low.x), std::max(part.min.y, low.y)},
+                         {std::min(part.max.x, high.x), std::min(part.max.y, high.y)}};
+        if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y) {
+            continue;
+        }
+        // The corner at the patch's `uv.min` first, as for the patch.
+        const Vec2 first{uv.min.x < uv.max.x ? shown.min.x : shown.max.x,
+                         uv.min.y < uv.max.y ? shown.min.y : shown.max.y};
+        const Vec2 last{uv.min.x < uv.max.x ? shown.max.x : shown.min.x,
+                        uv.min.y < uv.max.y ? shown.max.y : shown.min.y};
+        painter.Quad(look, {place(first), place(last)}, {first, last}, color);
+    }
+}
+
 }  // namespace
 
 void Image::Describe(Fields& fields) {
@@ -166,6 +207,11 @@ void Image::Paint(Painter& painter) const {
     const DrawState look{
         .texture = _sprite ? _sprite->texture : nullptr, .grey = _grey, .additive = _additive};
     for (const Patch& patch : patches) {
+        if (_fillAmount >= 1.0f && _sprite &&
+            IsEnlarged(patch, *_sprite->texture, painter.PixelSize())) {
+            PaintVisibleParts(painter, look, patch, _sprite->VisibleParts(), GetColor());
+            continue;
+        }
         if (_fillAmount >= 1.0f) {
             painter.Quad(look, patch.rect, patch.uv, GetColor());
             continue;

@@ -1,5 +1,7 @@
 #include "canvas_test.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/painter.h"
+#include "engine/canvas/sprite.h"
 #include "engine/canvas/text/text_block.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame.h"
@@ -168,6 +170,125 @@ TEST_F(CanvasPicture, LettersOnTheScreenLeaveOutOnlyWhatTheirLayersLeaveBlank) {
     EXPECT_GT(shown, 20000);
     EXPECT_LT(nudged, shown / 500);
     EXPECT_LE(worst, 64);
+}
+
+TEST(VisibleParts, HoldAllThatFilteringReadsAndLeaveOutBlankCells) {
+    const struct {
+        std::string name;
+        int width;
+        int height;
+        std::function<bool(int, int)> shows;
+        float leftOut;  ///< The least share of the picture that the parts leave out.
+    } cases[] = {
+        {"opaque", 16, 16, [](int, int) { return true; }, 0.0f},
+        {"blank", 8, 8, [](int, int) { return false; }, 1.0f},
+        {"a frame", 64, 32, [](int x, int y) { return x < 6 || y < 6 || x >= 58 || y >= 26; },
+         0.3f},
+        {"a spot", 64, 64, [](int x, int y) { return x == 40 && y == 9; }, 0.95f},
+        {"a shade of odd size", 100, 70,
+         [](int x, int y) { return (x - 50) * (x - 50) + (y - 35) * (y - 35) > 25 * 25; }, 0.1f},
+    };
+    for (const auto& [name, width, height, shows, leftOut] : cases) {
+        Texture picture(width, height);
+        const std::span<std::uint8_t> texels = picture.Edit();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                texels[std::size_t(y * width + x) * 4 + 3] = shows(x, y) ? 200 : 0;
+            }
+        }
+        const std::vector<Rect> parts = VisibleParts(picture);
+        float area = 0.0f;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            area += parts[i].Size().x * parts[i].Size().y;
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_TRUE(parts[i].min.x >= parts[j].max.x || parts[j].min.x >= parts[i].max.x ||
+                            parts[i].min.y >= parts[j].max.y || parts[j].min.y >= parts[i].max.y)
+                    << name << ": parts " << j << " and " << i << " overlap";
+            }
+        }
+        EXPECT_LE(area, 1.0f - leftOut + 1e-4f) << name;
+        // A point reads the two texels nearest to it along each axis, the last one at a side.
+        int unheld = 0;
+        for (float v = 0.0f; v <= 1.0f; v += 0.25f / float(height)) {
+            for (float u = 0.0f; u <= 1.0f; u += 0.25f / float(width)) {
+                const int left = int(std::floor(u * float(width) - 0.5f));
+                const int top = int(std::floor(v * float(height) - 0.5f));
+                bool reads = false;
+                for (const int y : {top, top + 1}) {
+                    for (const int x : {left, left + 1}) {
+                        reads |= shows(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+                    }
+                }
+                const auto holds = [&](const Rect& part) { return part.Contains({u, v}); };
+                unheld += reads && std::ranges::none_of(parts, holds) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(unheld, 0) << name;
+    }
+    const Texture letters(8, 8, TextureFormat::Alpha);
+    EXPECT_EQ(VisibleParts(letters), (std::vector<Rect>{{{0, 0}, {1, 1}}}));
+}
+
+TEST_F(CanvasPicture, AnEnlargedPictureLeavesOutItsBlankPartsAndLooksTheSame) {
+    const Image& backdrop = Show(R"({"components": {"RectTransform": {"anchor": "stretch"},
+        "Image": {"sprite": "pictures/ui/backdrop.png"}}})")
+                                .RequireComponent<Image>();
+    const Image& shade = Show(R"({"components": {"RectTransform": {"anchor": "stretch"},
+        "Image": {"sprite": "pictures/ui/vignette.png", "color": "#3010c0e0"}}})")
+                             .RequireComponent<Image>();
+    const auto areaFrom = [](const DrawList& list, std::size_t first) {
+        float sum = 0.0f;
+        for (std::size_t i = first; i < list.Indices().size(); i += 3) {
+            const Vec3 a = list.Vertices()[list.Indices()[i]].position;
+            const Vec3 b = list.Vertices()[list.Indices()[i + 1]].position;
+            const Vec3 c = list.Vertices()[list.Indices()[i + 2]].position;
+            sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0f;
+        }
+        return sum;
+    };
+    // Over the whole screen, turned a little, and shrunk to fewer pixels than it has texels.
+    const struct {
+        Vec2 scale;
+        float turn;
+        bool isTrimmed;
+    } cases[] = {{{1, 1}, 0, true}, {{0.8f, 0.9f}, 8, true}, {{0.1f, 0.1f}, 0, false}};
+    for (const auto& [scale, turn, isTrimmed] : cases) {
+        std::array<Frame, 2> frames;
+        std::size_t under = 0;
+        for (Frame& frame : frames) {
+            frame.Reset(1280, 720);
+            Painter screen(frame.overlay, Mat4::Compose({640, 360, 0}, Quat::Identity, Vec3::One),
+                           CanvasState{});
+            backdrop.Paint(screen);
+            under = frame.overlay.Indices().size();
+        }
+        // In the world, where the size of a pixel is not known, a picture is drawn whole.
+        const Mat4 place =
+            Mat4::Compose({640, 360, 0}, Quat::Euler(0, 0, turn), {scale.x, scale.y, 1});
+        Painter whole(frames[0].overlay, place);
+        Painter trimmed(frames[1].overlay, place, CanvasState{});
+        shade.Paint(whole);
+        shade.Paint(trimmed);
+        const float wholeArea = areaFrom(frames[0].overlay, under);
+        EXPECT_NEAR(wholeArea, 1280.0f * 720.0f * scale.x * scale.y, 1.0f) << turn;
+        if (isTrimmed) {
+            EXPECT_LT(areaFrom(frames[1].overlay, under), 0.9f * wholeArea) << turn;
+        } else {
+            EXPECT_EQ(frames[1].overlay.Indices().size(), under + 6) << turn;
+        }
+        const Texture expected = Look(frames[0]);
+        const Texture actual = Look(frames[1]);
+        // Turned, the texture coordinates of other triangles round otherwise in a few pixels.
+        int differing = 0;
+        int worst = 0;
+        for (std::size_t i = 0; i < expected.Texels().size(); ++i) {
+            const int difference = std::abs(int(expected.Texels()[i]) - int(actual.Texels()[i]));
+            differing += difference > 0 ? 1 : 0;
+            worst = std::max(worst, difference);
+        }
+        EXPECT_LE(differing, turn == 0.0f ? 0 : 100) << turn;
+        EXPECT_LE(worst, 1) << turn;
+    }
 }
 
 TEST_F(CanvasPicture, TextInTheWorldReadsFromItsFront) {

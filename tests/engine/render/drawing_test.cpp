@@ -125,6 +125,88 @@ TEST_F(DrawingTest, AFarPictureShowsTheMeanOfItsTexelsAndAnOddOneStaysWhole) {
     EXPECT_THAT(PixelOn({1, 0, 3}), IsColor(0, 255, 0));
 }
 
+TEST_F(DrawingTest, OverlayPicturesShowTheirTexelsEnlargedAndTheirMeanShrunk) {
+    // Columns of red and blue in turn.
+    const auto stripes = std::make_shared<Texture>(8, 8);
+    for (std::size_t i = 0; i < 64; ++i) {
+        stripes->Edit()[i * 4 + (i % 2 == 0 ? 0 : 2)] = stripes->Edit()[i * 4 + 3] = 255;
+    }
+    const Asset<Texture> marked = MarkedPicture();
+    std::vector<std::pair<Asset<Texture>, Rect>> quads;
+    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [&](DrawList& list) {
+        for (const auto& [picture, rect] : quads) {
+            list.AddQuad({.texture = picture}, {{{{rect.min.x, rect.min.y}, {0, 1}},
+                                                 {{rect.min.x, rect.max.y}, {0, 0}},
+                                                 {{rect.max.x, rect.max.y}, {1, 0}},
+                                                 {{rect.max.x, rect.min.y}, {1, 1}}}});
+        }
+    });
+    const Rect enlarged{{0, 0}, {80, 80}};
+    const auto enlargedPixels = [&] {
+        std::vector<Rgba32> pixels;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                pixels.push_back(PixelAt(x, y));
+            }
+        }
+        return pixels;
+    };
+    quads = {{marked, enlarged}};
+    Draw();
+    const std::vector<Rgba32> alone = enlargedPixels();
+    EXPECT_THAT(PixelAt(20, 60), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(60, 20), IsColor(0, 0, 255));
+
+    // A shrunk picture in the same draw puts all of it on the mip levels, where the enlarged one
+    // looks just as it did, and the shrunk one shows the mean of its columns.
+    quads = {{marked, enlarged}, {stripes, {{100, 10}, {103, 13}}}};
+    Draw();
+    EXPECT_EQ(enlargedPixels(), alone);
+    for (int x = 100; x < 103; ++x) {
+        EXPECT_THAT(PixelAt(x, 11), IsColor(128, 0, 128)) << x;
+    }
+    quads = {{stripes, {{100, 10}, {103, 13}}}};
+    Draw();
+    for (int x = 100; x < 103; ++x) {
+        EXPECT_THAT(PixelAt(x, 11), IsColor(128, 0, 128)) << "alone, " << x;
+    }
+}
+
+TEST_F(DrawingTest, OverlayDrawsThatOverlapKeepTheirOrderWhereOthersShareACall) {
+    const auto plain = [](Rgba32 color) {
+        auto picture = std::make_shared<Texture>(2, 2);
+        for (std::size_t texel = 0; texel < 4; ++texel) {
+            std::ranges::copy(std::array{color.r, color.g, color.b, std::uint8_t(255)},
+                              picture->Edit().begin() + std::ptrdiff_t(texel * 4));
+        }
+        return picture;
+    };
+    const Asset<Texture> red = plain({255, 0, 0});
+    const Asset<Texture> blue = plain({0, 0, 255});
+    // Red, blue over its right half, red far off, red over the blue, blue far off, and red over
+    // that blue but not over the first red.
+    const std::vector<std::pair<Asset<Texture>, Rect>> quads{
+        {red, {{10, 10}, {40, 40}}}, {blue, {{30, 10}, {60, 40}}},   {red, {{100, 10}, {130, 40}}},
+        {red, {{50, 20}, {70, 30}}}, {blue, {{100, 50}, {150, 80}}}, {red, {{140, 60}, {155, 70}}}};
+    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [&](DrawList& list) {
+        for (const auto& [picture, rect] : quads) {
+            list.AddQuad({.texture = picture}, {{{{rect.min.x, rect.min.y}, {0, 1}},
+                                                 {{rect.min.x, rect.max.y}, {0, 0}},
+                                                 {{rect.max.x, rect.max.y}, {1, 0}},
+                                                 {{rect.max.x, rect.min.y}, {1, 1}}}});
+        }
+    });
+    Draw();
+    EXPECT_THAT(PixelAt(20, 25), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(35, 25), IsColor(0, 0, 255)) << "blue over the first red";
+    EXPECT_THAT(PixelAt(55, 25), IsColor(255, 0, 0)) << "the later red over the blue";
+    EXPECT_THAT(PixelAt(57, 35), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(115, 25), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(145, 65), IsColor(255, 0, 0)) << "the last red over the last blue";
+    EXPECT_THAT(PixelAt(120, 65), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(80, 25), IsColor(0, 0, 0));
+}
+
 TEST_F(DrawingTest, DecalsAndBlobShadowsLieOnTheFloor) {
     Spawn(
         R"({"position": [0, 2, 0], "rotation": [45, 0, 0], "components": {"Camera": {"priority": 1}}})");

@@ -56,7 +56,7 @@ private:
     GpuCache _cache{_smooth};
     WorldPass _world{_programs, _cache, _inParts};
     PostPass _post{_programs, _cache};
-    FlatPass _overlay{_programs, _cache};
+    FlatPass _overlay{_programs, _cache, /*isOnScreen=*/true};
     std::optional<RenderTarget> _multisampled;
     std::optional<RenderTarget> _beforeEffects;
 };

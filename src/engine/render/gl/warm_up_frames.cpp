@@ -54,11 +54,14 @@ std::vector<Frame> MeshFrames(const Asset<Texture>& picture) {
 }
 
 /// A software rasteriser makes code of its own for each side that is or is not a power of two.
-/// The overlay is drawn with no world beneath it, as in the menus.
+/// The overlay is drawn with no world beneath it, as in the menus, and its pictures both as large
+/// as they are or larger, and smaller, which are read in two ways (see `FlatPass`).
 Frame FlatFrame(DrawList Frame::* list, int width, int height) {
     const auto picture = std::make_shared<Texture>(width, height);
     const auto atlas = std::make_shared<Texture>(2, 2, TextureFormat::Alpha);
     const std::array<DrawVertex, 4> quad{{{{0, 0, 2}}, {{0, 2, 2}}, {{2, 2, 2}}, {{2, 0, 2}}}};
+    const std::array<DrawVertex, 4> shrunk{
+        {{{0, 0, 2}, {0, 0}}, {{0, 1, 2}, {0, 1}}, {{1, 1, 2}, {1, 1}}, {{1, 0, 2}, {1, 0}}}};
     Frame frame = EmptyFrame();
     DrawList& flats = frame.*list;
     flats.AddQuad({}, quad);
@@ -67,6 +70,8 @@ Frame FlatFrame(DrawList Frame::* list, int width, int height) {
     flats.AddQuad({.texture = atlas, .distanceField = Engine::DistanceField{}}, quad);
     if (list == &Frame::overlay) {
         flats.AddQuad({.texture = picture, .grey = true}, quad);
+        flats.AddQuad({.texture = picture}, shrunk);
+        flats.AddQuad({.texture = picture, .grey = true}, shrunk);
         frame.view.reset();
     }
     return frame;
