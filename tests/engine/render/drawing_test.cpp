@@ -43,6 +43,19 @@ protected:
         return picture;
     }
 
+    /// Each picture over its rectangle of pixels, in order, on the overlay of every frame drawn
+    /// while `quads` lives.
+    void ShowOnOverlay(const std::vector<std::pair<Asset<Texture>, Rect>>& quads) {
+        RenderWorld::Get().OnDrawOverlay.Subscribe(this, [&quads](DrawList& list) {
+            for (const auto& [picture, rect] : quads) {
+                list.AddQuad({.texture = picture}, {{{{rect.min.x, rect.min.y}, {0, 1}},
+                                                     {{rect.min.x, rect.max.y}, {0, 0}},
+                                                     {{rect.max.x, rect.max.y}, {1, 0}},
+                                                     {{rect.max.x, rect.min.y}, {1, 1}}}});
+            }
+        });
+    }
+
     static constexpr Color Red{1, 0, 0};
     static constexpr Color Green{0, 1, 0};
     static constexpr Color Blue{0, 0, 1};
@@ -133,14 +146,7 @@ TEST_F(DrawingTest, OverlayPicturesShowTheirTexelsEnlargedAndTheirMeanShrunk) {
     }
     const Asset<Texture> marked = MarkedPicture();
     std::vector<std::pair<Asset<Texture>, Rect>> quads;
-    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [&](DrawList& list) {
-        for (const auto& [picture, rect] : quads) {
-            list.AddQuad({.texture = picture}, {{{{rect.min.x, rect.min.y}, {0, 1}},
-                                                 {{rect.min.x, rect.max.y}, {0, 0}},
-                                                 {{rect.max.x, rect.max.y}, {1, 0}},
-                                                 {{rect.max.x, rect.min.y}, {1, 1}}}});
-        }
-    });
+    ShowOnOverlay(quads);
     const Rect enlarged{{0, 0}, {80, 80}};
     const auto enlargedPixels = [&] {
         std::vector<Rgba32> pixels;
@@ -188,14 +194,7 @@ TEST_F(DrawingTest, OverlayDrawsThatOverlapKeepTheirOrderWhereOthersShareACall) 
     const std::vector<std::pair<Asset<Texture>, Rect>> quads{
         {red, {{10, 10}, {40, 40}}}, {blue, {{30, 10}, {60, 40}}},   {red, {{100, 10}, {130, 40}}},
         {red, {{50, 20}, {70, 30}}}, {blue, {{100, 50}, {150, 80}}}, {red, {{140, 60}, {155, 70}}}};
-    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [&](DrawList& list) {
-        for (const auto& [picture, rect] : quads) {
-            list.AddQuad({.texture = picture}, {{{{rect.min.x, rect.min.y}, {0, 1}},
-                                                 {{rect.min.x, rect.max.y}, {0, 0}},
-                                                 {{rect.max.x, rect.max.y}, {1, 0}},
-                                                 {{rect.max.x, rect.min.y}, {1, 1}}}});
-        }
-    });
+    ShowOnOverlay(quads);
     Draw();
     EXPECT_THAT(PixelAt(20, 25), IsColor(255, 0, 0));
     EXPECT_THAT(PixelAt(35, 25), IsColor(0, 0, 255)) << "blue over the first red";
