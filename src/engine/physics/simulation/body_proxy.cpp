@@ -166,9 +166,12 @@ void BodyProxy::DropJointWith(const BodyProxy& body) {
 
 void BodyProxy::BeginStep() {
     if (!IsAwake()) {
-        _previous = _shown;
+        // Shown through one step where it fell asleep, and then left alone.
+        _stepsAsleep = std::min(_stepsAsleep + 1, 2);
+        _previous = _stepsAsleep == 1 ? SimulatedPose() : _shown;
         return;
     }
+    _stepsAsleep = 0;
     if (!_joint) {
         Join();
     }
@@ -195,6 +198,9 @@ void BodyProxy::EndStep() {
 }
 
 void BodyProxy::Show(float blend) {
+    if (_stepsAsleep > 1) {
+        return;
+    }
     const Pose pose = SimulatedPose();
     GetTransform().SetPose(Lerp(_previous.position, pose.position, blend),
                            Slerp(_previous.rotation, pose.rotation, blend));

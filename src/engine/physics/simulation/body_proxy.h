@@ -62,7 +62,8 @@ public:
     void DropJointWith(const BodyProxy& body);
     void BeginStep();
     void EndStep();
-    /// Writes the transform, `blend` of the way from the previous step to the last.
+    /// Writes the transform, `blend` of the way from the previous step to the last; not once it has
+    /// been shown where it fell asleep.
     void Show(float blend);
 
 private:
@@ -86,6 +87,7 @@ private:
     const BodyProxy* _jointParent = nullptr;
     bool _isStale = true;
     bool _isBone = false;
+    int _stepsAsleep = 0;    ///< Since it last moved, counting no further than 2.
     float _calmTime = 0.0f;  ///< Seconds that a bone has moved slowly, until it is pushed again.
     float _settlingTime = 0.0f;  ///< The same for any body, within looser bounds.
 
