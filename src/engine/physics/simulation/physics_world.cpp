@@ -9,6 +9,7 @@
 #include "engine/physics/simulation/body_proxy.h"
 #include "engine/physics/simulation/bullet_math.h"
 #include "engine/physics/simulation/collider_proxy.h"
+#include "engine/physics/simulation/solver_rows.h"
 
 namespace Engine {
 namespace {
@@ -125,7 +126,7 @@ struct PhysicsWorld::Bullet {
     btDbvtBroadphase broadphase;
     /// Never looks for pairs, not even when something moves in it.
     btDbvtBroadphase searchOnly;
-    btSequentialImpulseConstraintSolver solver;
+    VectorRowSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
