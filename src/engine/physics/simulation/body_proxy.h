@@ -87,7 +87,7 @@ private:
     const BodyProxy* _jointParent = nullptr;
     bool _isStale = true;
     bool _isBone = false;
-    int _stepsAsleep = 0;    ///< Since it last moved, counting no further than 2.
+    int _stepsAsleep = 0;    ///< Steps begun asleep since it last moved, up to 2.
     float _calmTime = 0.0f;  ///< Seconds that a bone has moved slowly, until it is pushed again.
     float _settlingTime = 0.0f;  ///< The same for any body, within looser bounds.
 
