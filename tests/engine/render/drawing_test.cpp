@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/render_world.h"
+#include "engine/render/soft_dot.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/volume.h"
 #include "support/picture_test.h"
@@ -219,6 +220,40 @@ TEST_F(DrawingTest, DecalsAndBlobShadowsLieOnTheFloor) {
     EXPECT_LT(PixelOn({-1, 0, 2}).r, 128);
     EXPECT_THAT(PixelOn({1, 0, 2}), IsColor(255, 128, 128));
     EXPECT_THAT(PixelOn({-0.2f, 0, 3}), IsColor(255, 255, 255));
+}
+
+TEST_F(DrawingTest, ASoftDotFadesToItsRimAsItsPictureDoes) {
+    constexpr int Side = 80;
+    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [](DrawList& list) {
+        list.AddQuad(
+            {.texture = SoftDot()},
+            {{{{0, 0}, {0, 1}}, {{0, Side}, {0, 0}}, {{Side, Side}, {1, 0}}, {{Side, 0}, {1, 1}}}});
+    });
+    Draw();
+    // The picture as a filter would read it at a pixel's middle.
+    const Texture& dot = *SoftDot();
+    const auto read = [&](int x, int y) {
+        const auto texel = [&](int pixel) {
+            return (float(pixel) + 0.5f) * float(dot.Width()) / Side - 0.5f;
+        };
+        const float u = texel(x);
+        const float v = texel(Side - 1 - y);        // Its rows run from the top.
+        const auto at = [&](int column, int row) {  // Clamped to the edges, as it is drawn.
+            column = std::min(column, dot.Width() - 1);
+            return float(
+                dot.Texels()[std::size_t(row) * std::size_t(dot.Width()) + std::size_t(column)]);
+        };
+        const int column = int(u);
+        const int row = int(v);
+        const float across = u - float(column);
+        const float down = v - float(row);
+        return Lerp(Lerp(at(column, row), at(column + 1, row), across),
+                    Lerp(at(column, row + 1), at(column + 1, row + 1), across), down);
+    };
+    for (const int x : {40, 45, 50, 55, 60, 65, 70, 75, 79}) {
+        EXPECT_NEAR(PixelAt(x, 40).r, read(x, 40), 2.0f) << x;
+        EXPECT_EQ(PixelAt(x, 40), PixelAt(Side - 1 - x, 40)) << x;
+    }
 }
 
 TEST_F(DrawingTest, FogSwallowsWhatIsFarAndTheSkyLiesBehindAll) {

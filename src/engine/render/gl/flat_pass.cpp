@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/render/soft_dot.h"
+
 namespace Engine::Gl {
 
 namespace {
@@ -193,7 +195,9 @@ void FlatPass::Apply(const DrawState& state, Sampling sampling) {
     const DrawState* const before = std::exchange(_applied, &state);
     const Sampling samplingBefore = std::exchange(_appliedSampling, sampling);
     const bool isField = state.texture && state.distanceField;
+    const bool isSoftDot = state.texture == SoftDot();  // Needs no picture.
     const unsigned features = (isField         ? DistanceField
+                               : isSoftDot     ? SoftDisc
                                : state.texture ? Textured
                                                : 0u) |
                               (state.grey ? Grey : 0u) |
@@ -209,7 +213,7 @@ void FlatPass::Apply(const DrawState& state, Sampling sampling) {
         program.Set(Uniform::DistanceField, state.distanceField->softness);
         sent.softness = state.distanceField->softness;
     }
-    if (state.texture &&
+    if (state.texture && !isSoftDot &&
         (!before || before->texture != state.texture || samplingBefore != sampling)) {
         _cache.Bind(BaseUnit, state.texture, sampling);
     }

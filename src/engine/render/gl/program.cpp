@@ -16,8 +16,8 @@ constexpr std::array UniformNames{
 static_assert(UniformNames.size() == static_cast<std::size_t>(Uniform::Count));
 
 /// In the order of the bits of `Feature`.
-constexpr std::array FeatureNames{"TEXTURED",       "BAKED",     "FOGGED",      "GREY",
-                                  "DISTANCE_FIELD", "DISTORTED", "LIGHT_MAPPED"};
+constexpr std::array FeatureNames{"TEXTURED",       "BAKED",     "FOGGED",       "GREY",
+                                  "DISTANCE_FIELD", "DISTORTED", "LIGHT_MAPPED", "SOFT_DISC"};
 
 std::string Header(unsigned features) {
     std::string header = "#version 300 es\n";

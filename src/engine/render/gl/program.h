@@ -24,6 +24,7 @@ enum Feature : unsigned {
     DistanceField = 1 << 4,
     Distorted = 1 << 5,
     LightMapped = 1 << 6,
+    SoftDisc = 1 << 7,
 };
 
 /// Vertex attribute slots, the same in all shaders.

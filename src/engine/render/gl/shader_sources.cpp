@@ -184,6 +184,10 @@ void main() {
     float inside = texture(uTexture, vUv).a - vFieldEdge;
     float blur = 0.5 * length(vec2(dFdx(inside), dFdy(inside))) + vSoftness + 1e-4;
     color *= clamp(0.5 + 0.5 * inside / blur, 0.0, 1.0);
+#elif defined(SOFT_DISC)
+    // The picture of `SoftDot`, worked out rather than read: filtering a picture takes a software
+    // rasteriser longer, and blob shadows and puffs near the eye cover much of the screen.
+    color *= 1.0 - smoothstep(0.1, 0.97, length(vUv * 2.0 - 1.0));
 #elif defined(TEXTURED)
     // The bias picks the sharper of the two nearest mip levels.
     color *= texture(uTexture, vUv, -0.45);

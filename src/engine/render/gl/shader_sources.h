@@ -13,9 +13,10 @@ struct ShaderSource {
 
 extern const ShaderSource MeshShader;     ///< Features: Textured, Baked, LightMapped.
 extern const ShaderSource OutlineShader;  ///< No features.
-extern const ShaderSource FlatShader;     ///< Features: Textured, Fogged, Grey, DistanceField.
-extern const ShaderSource SkyShader;      ///< Features: Textured.
-extern const ShaderSource PostShader;     ///< Features: Textured, Distorted.
+/// Features: Textured, Fogged, Grey, DistanceField, SoftDisc.
+extern const ShaderSource FlatShader;
+extern const ShaderSource SkyShader;   ///< Features: Textured.
+extern const ShaderSource PostShader;  ///< Features: Textured, Distorted.
 
 /// Sides of the hole that a vignette drawn alone leaves in the middle of the screen, where it
 /// shades nothing. A multiple of 8, so that the corners of the screen are among the ring's.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "engine/render/soft_dot.h"
 #include "engine/render/texture.h"
 
 namespace Engine::Gl {
@@ -68,6 +69,9 @@ Frame FlatFrame(DrawList Frame::* list, int width, int height) {
     flats.AddQuad({.texture = picture}, quad);
     flats.AddQuad({.texture = atlas}, quad);
     flats.AddQuad({.texture = atlas, .distanceField = Engine::DistanceField{}}, quad);
+    if (list == &Frame::flats) {
+        flats.AddQuad({.texture = SoftDot()}, quad);  // Blob shadows and puffs, in the world alone.
+    }
     if (list == &Frame::overlay) {
         flats.AddQuad({.texture = picture, .grey = true}, quad);
         flats.AddQuad({.texture = picture}, shrunk);
