@@ -124,37 +124,31 @@ void FrameDrawer::ScheduleWarmUp(const Frame& frame) {
     if (frame.warmUp.empty()) {
         return;
     }
-    if (_hasTriedWarmUpThreads) {
-        // A program may not leave a context once it has drawn there.
-        std::vector<WarmUpShare> here;
-        for (const ShaderFamily family : frame.warmUp) {
-            here.push_back({family});
-        }
-        QueueWarmUpFrames(here, frame.width, frame.height);
-        return;
-    }
-    _hasTriedWarmUpThreads = true;
-    // The overlay is compiled here, in the frames of a loading screen, so that the first menu
-    // has all it needs at once. The meshes, which take longest, are cut in two, and the shares are
-    // dealt out in turn to three threads: each then has about as much to do, and all are done
-    // about as soon as the first menu shows. Whatever finds no thread is compiled here too.
+    // The overlay, which the menus need first, has a thread of its own, so that it is done behind
+    // the loading screen; a screen drawn meanwhile compiles here only the little that it shows.
+    // The rest is asked for once the menus are up, as the threads share one heap and would slow
+    // down the main thread's loading. The meshes, which take longest, are cut in two, and the
+    // shares of the other families are dealt out in turn to three threads, so that each has about
+    // as much to do. Whatever finds no thread is compiled here. A family asked for again has been
+    // compiled already, or is under way.
     constexpr int MeshRuns = 2;
-    constexpr std::size_t Threads = 3;
-    std::vector<WarmUpShare> here;
-    std::array<std::vector<WarmUpShare>, Threads> aside;
+    constexpr std::size_t DealtThreads = 3;
+    std::vector<std::vector<WarmUpShare>> threads(1 + DealtThreads);
     std::size_t next = 0;
     for (const ShaderFamily family : frame.warmUp) {
+        if (!_warmedUp.insert(family).second) {
+            continue;
+        }
         if (family == ShaderFamily::Overlay) {
-            here.push_back({family});
+            threads.front().push_back({family});
             continue;
         }
         const int runs = family == ShaderFamily::Meshes ? MeshRuns : 1;
         for (int run = 0; run < runs; ++run) {
-            aside[next++ % Threads].push_back({family, run, runs});
+            threads[1 + next++ % DealtThreads].push_back({family, run, runs});
         }
     }
-    QueueWarmUpFrames(here, frame.width, frame.height);
-    for (const std::vector<WarmUpShare>& shares : aside) {
+    for (const std::vector<WarmUpShare>& shares : threads) {
         if (shares.empty()) {
             continue;
         }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -47,8 +48,8 @@ private:
 
     /// Each keeps its own context only until the window's context has taken its programs over.
     std::vector<std::unique_ptr<WarmUpThread>> _warmUpThreads;
-    bool _hasTriedWarmUpThreads = false;
-    std::deque<Frame> _warmUpFrames;  ///< To be drawn before the next frames.
+    std::set<ShaderFamily> _warmedUp;  ///< Asked for before, and so compiled or under way.
+    std::deque<Frame> _warmUpFrames;   ///< To be drawn before the next frames.
     Quality _quality;
     bool _smooth;
     bool _inParts;  ///< See `WorldPass`.
