@@ -403,11 +403,12 @@ TEST_F(DrawingTest, ShadersAskedForInRoundsAndAgainLeaveMenusAndWorldAsTheyAre) 
                            {{160, 0}, {1, 1}, green}}});
     });
     // As the game asks: the menus' first, the rest once they are up, and then all once more.
+    const std::vector<ShaderFamily> all = EnumValues<ShaderFamily>();
     const std::vector<std::set<ShaderFamily>> rounds{
         {ShaderFamily::Overlay},
         {ShaderFamily::Meshes, ShaderFamily::Flats, ShaderFamily::Outlines, ShaderFamily::Sky,
          ShaderFamily::PostEffects},
-        {EnumValues<ShaderFamily>().begin(), EnumValues<ShaderFamily>().end()}};
+        {all.begin(), all.end()}};
     for (std::size_t round = 0; round < rounds.size(); ++round) {
         RenderWorld::Get().pendingWarmUp = rounds[round];
         for (int frame = 0; frame < 3; ++frame) {

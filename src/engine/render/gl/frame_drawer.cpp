@@ -77,7 +77,7 @@ FrameDrawer::~FrameDrawer() {
 }
 
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
-    ScheduleWarmUp(frame);
+    std::vector<std::vector<WarmUpShare>> laterThreads = ScheduleWarmUp(frame);
     // A world drawn for the first time would use most of what the threads compile. A screen of
     // flat pictures, as in the menus, compiles the little it needs here rather than wait.
     const bool showsWorld = ShowsWorld(frame);
@@ -102,6 +102,11 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
         }
     }
     DrawPicture(frame, framebuffer);
+    // Those not needed first start once this frame is drawn, which may be the first of a screen
+    // whose pictures are unpacked on all cores.
+    for (std::vector<WarmUpShare>& shares : laterThreads) {
+        StartWarmUp(std::move(shares), frame.width, frame.height);
+    }
 }
 
 void FrameDrawer::WarmUp(const WarmUpShare& share, int screenWidth, int screenHeight,
@@ -120,43 +125,44 @@ void FrameDrawer::WarmUp(const WarmUpShare& share, int screenWidth, int screenHe
     _programs.SetRelinking(false);
 }
 
-void FrameDrawer::ScheduleWarmUp(const Frame& frame) {
-    if (frame.warmUp.empty()) {
-        return;
-    }
+std::vector<std::vector<WarmUpShare>> FrameDrawer::ScheduleWarmUp(const Frame& frame) {
     // The overlay, which the menus need first, has a thread of its own, so that it is done behind
     // the loading screen; a screen drawn meanwhile compiles here only the little that it shows.
     // The rest is asked for once the menus are up, as the threads share one heap and would slow
     // down the main thread's loading. The meshes, which take longest, are cut in two, and the
     // shares of the other families are dealt out in turn to three threads, so that each has about
-    // as much to do. Whatever finds no thread is compiled here. A family asked for again has been
-    // compiled already, or is under way.
+    // as much to do. A family asked for again has been compiled already, or is under way.
     constexpr int MeshRuns = 2;
     constexpr std::size_t DealtThreads = 3;
-    std::vector<std::vector<WarmUpShare>> threads(1 + DealtThreads);
+    std::vector<WarmUpShare> overlay;
+    std::vector<std::vector<WarmUpShare>> dealt;
     std::size_t next = 0;
     for (const ShaderFamily family : frame.warmUp) {
         if (!_warmedUp.insert(family).second) {
             continue;
         }
         if (family == ShaderFamily::Overlay) {
-            threads.front().push_back({family});
+            overlay.push_back({family});
             continue;
         }
+        dealt.resize(DealtThreads);
         const int runs = family == ShaderFamily::Meshes ? MeshRuns : 1;
         for (int run = 0; run < runs; ++run) {
-            threads[1 + next++ % DealtThreads].push_back({family, run, runs});
+            dealt[next++ % DealtThreads].push_back({family, run, runs});
         }
     }
-    for (const std::vector<WarmUpShare>& shares : threads) {
-        if (shares.empty()) {
-            continue;
-        }
-        if (auto thread = WarmUpThread::TryStart(_quality, shares, frame.width, frame.height)) {
-            _warmUpThreads.push_back(std::move(thread));
-        } else {
-            QueueWarmUpFrames(shares, frame.width, frame.height);
-        }
+    StartWarmUp(overlay, frame.width, frame.height);
+    return dealt;
+}
+
+void FrameDrawer::StartWarmUp(std::vector<WarmUpShare> shares, int screenWidth, int screenHeight) {
+    if (shares.empty()) {
+        return;
+    }
+    if (auto thread = WarmUpThread::TryStart(_quality, shares, screenWidth, screenHeight)) {
+        _warmUpThreads.push_back(std::move(thread));
+    } else {
+        QueueWarmUpFrames(shares, screenWidth, screenHeight);  // Compiled here, then.
     }
 }
 
