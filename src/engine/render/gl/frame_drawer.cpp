@@ -1,6 +1,5 @@
 #include "engine/render/gl/frame_drawer.h"
 
-#include <array>
 #include <string_view>
 
 #include "engine/platform/memory.h"
@@ -77,7 +76,7 @@ FrameDrawer::~FrameDrawer() {
 }
 
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
-    std::vector<std::vector<WarmUpShare>> laterThreads = ScheduleWarmUp(frame);
+    const std::vector<std::vector<WarmUpShare>> laterThreads = ScheduleWarmUp(frame);
     // A world drawn for the first time would use most of what the threads compile. A screen of
     // flat pictures, as in the menus, compiles the little it needs here rather than wait.
     const bool showsWorld = ShowsWorld(frame);
@@ -104,8 +103,8 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
     DrawPicture(frame, framebuffer);
     // Those not needed first start once this frame is drawn, which may be the first of a screen
     // whose pictures are unpacked on all cores.
-    for (std::vector<WarmUpShare>& shares : laterThreads) {
-        StartWarmUp(std::move(shares), frame.width, frame.height);
+    for (const std::vector<WarmUpShare>& shares : laterThreads) {
+        StartWarmUp(shares, frame.width, frame.height);
     }
 }
 
@@ -155,7 +154,8 @@ std::vector<std::vector<WarmUpShare>> FrameDrawer::ScheduleWarmUp(const Frame& f
     return dealt;
 }
 
-void FrameDrawer::StartWarmUp(std::vector<WarmUpShare> shares, int screenWidth, int screenHeight) {
+void FrameDrawer::StartWarmUp(const std::vector<WarmUpShare>& shares, int screenWidth,
+                              int screenHeight) {
     if (shares.empty()) {
         return;
     }

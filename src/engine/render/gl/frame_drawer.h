@@ -43,7 +43,7 @@ private:
     /// Starts the threads that the frame's warm-up needs first, and gives the shares of the others.
     std::vector<std::vector<WarmUpShare>> ScheduleWarmUp(const Frame& frame);
     /// On a thread, or else here, in the frames to come.
-    void StartWarmUp(std::vector<WarmUpShare> shares, int screenWidth, int screenHeight);
+    void StartWarmUp(const std::vector<WarmUpShare>& shares, int screenWidth, int screenHeight);
     void QueueWarmUpFrames(std::span<const WarmUpShare> shares, int screenWidth, int screenHeight);
     void DrawPicture(const Frame& frame, GLuint framebuffer);
     void DrawWorld(const Frame& frame, GLuint framebuffer);
