@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "engine/canvas/screen.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/program.h"
@@ -419,6 +422,35 @@ TEST_F(DrawingTest, MenusAreDrawnWhileShadersWarmUpAndAWorldIsDrawnAfterwards) {
         Draw();
         EXPECT_THAT(PixelAt(80, 10), IsColor(0, 255, 0)) << frame;
         EXPECT_THAT(PixelAt(80, 45), IsColor(0, 0, 0)) << frame;
+    }
+    Panel(Red, {0, 0, 3});
+    Draw();
+    EXPECT_THAT(PixelAt(80, 45), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(80, 10), IsColor(0, 255, 0));
+}
+
+TEST_F(DrawingTest, ShadersAskedForInRoundsAndAgainLeaveMenusAndWorldAsTheyAre) {
+    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [](DrawList& list) {
+        const Rgba32 green{0, 255, 0};
+        list.AddQuad({}, {{{{0, 0}, {0, 1}, green},
+                           {{0, 20}, {0, 0}, green},
+                           {{160, 20}, {1, 0}, green},
+                           {{160, 0}, {1, 1}, green}}});
+    });
+    // As the game asks: the menus' first, the rest once they are up, and then all once more.
+    const std::vector<ShaderFamily> all = EnumValues<ShaderFamily>();
+    const std::vector<std::set<ShaderFamily>> rounds{
+        {ShaderFamily::Overlay},
+        {ShaderFamily::Meshes, ShaderFamily::Flats, ShaderFamily::Outlines, ShaderFamily::Sky,
+         ShaderFamily::PostEffects},
+        {all.begin(), all.end()}};
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        RenderWorld::Get().pendingWarmUp = rounds[round];
+        for (int frame = 0; frame < 3; ++frame) {
+            Draw();
+            EXPECT_THAT(PixelAt(80, 10), IsColor(0, 255, 0)) << round << frame;
+            EXPECT_THAT(PixelAt(80, 45), IsColor(0, 0, 0)) << round << frame;
+        }
     }
     Panel(Red, {0, 0, 3});
     Draw();

@@ -1,6 +1,5 @@
 #include "engine/render/gl/frame_drawer.h"
 
-#include <array>
 #include <string_view>
 
 #include "engine/platform/memory.h"
@@ -82,7 +81,7 @@ FrameDrawer::~FrameDrawer() {
 }
 
 void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
-    ScheduleWarmUp(frame);
+    const std::vector<std::vector<WarmUpShare>> laterThreads = ScheduleWarmUp(frame);
     // A world drawn for the first time would use most of what the threads compile. A screen of
     // flat pictures, as in the menus, compiles the little it needs here rather than wait.
     const bool showsWorld = ShowsWorld(frame);
@@ -107,6 +106,11 @@ void FrameDrawer::Draw(const Frame& frame, GLuint framebuffer) {
         }
     }
     DrawPicture(frame, framebuffer);
+    // Those not needed first start once this frame is drawn, which may be the first of a screen
+    // whose pictures are unpacked on all cores.
+    for (const std::vector<WarmUpShare>& shares : laterThreads) {
+        StartWarmUp(shares, frame.width, frame.height);
+    }
 }
 
 void FrameDrawer::WarmUp(const WarmUpShare& share, int screenWidth, int screenHeight,
@@ -125,49 +129,45 @@ void FrameDrawer::WarmUp(const WarmUpShare& share, int screenWidth, int screenHe
     _programs.SetRelinking(false);
 }
 
-void FrameDrawer::ScheduleWarmUp(const Frame& frame) {
-    if (frame.warmUp.empty()) {
-        return;
-    }
-    if (_hasTriedWarmUpThreads) {
-        // A program may not leave a context once it has drawn there.
-        std::vector<WarmUpShare> here;
-        for (const ShaderFamily family : frame.warmUp) {
-            here.push_back({family});
-        }
-        QueueWarmUpFrames(here, frame.width, frame.height);
-        return;
-    }
-    _hasTriedWarmUpThreads = true;
-    // The overlay is compiled here, in the frames of a loading screen, so that the first menu
-    // has all it needs at once. The meshes, which take longest, are cut in two, and the shares are
-    // dealt out in turn to three threads: each then has about as much to do, and all are done
-    // about as soon as the first menu shows. Whatever finds no thread is compiled here too.
+std::vector<std::vector<WarmUpShare>> FrameDrawer::ScheduleWarmUp(const Frame& frame) {
+    // The overlay, which the menus need first, has a thread of its own, so that it is done behind
+    // the loading screen; a screen drawn meanwhile compiles here only the little that it shows.
+    // The rest is asked for once the menus are up, as the threads share one heap and would slow
+    // down the main thread's loading. The meshes, which take longest, are cut in two, and the
+    // shares of the other families are dealt out in turn to three threads, so that each has about
+    // as much to do. A family asked for again has been compiled already, or is under way.
     constexpr int MeshRuns = 2;
-    constexpr std::size_t Threads = 3;
-    std::vector<WarmUpShare> here;
-    std::array<std::vector<WarmUpShare>, Threads> aside;
+    constexpr std::size_t DealtThreads = 3;
+    std::vector<WarmUpShare> overlay;
+    std::vector<std::vector<WarmUpShare>> dealt;
     std::size_t next = 0;
     for (const ShaderFamily family : frame.warmUp) {
-        if (family == ShaderFamily::Overlay) {
-            here.push_back({family});
+        if (!_warmedUp.insert(family).second) {
             continue;
         }
+        if (family == ShaderFamily::Overlay) {
+            overlay.push_back({family});
+            continue;
+        }
+        dealt.resize(DealtThreads);
         const int runs = family == ShaderFamily::Meshes ? MeshRuns : 1;
         for (int run = 0; run < runs; ++run) {
-            aside[next++ % Threads].push_back({family, run, runs});
+            dealt[next++ % DealtThreads].push_back({family, run, runs});
         }
     }
-    QueueWarmUpFrames(here, frame.width, frame.height);
-    for (const std::vector<WarmUpShare>& shares : aside) {
-        if (shares.empty()) {
-            continue;
-        }
-        if (auto thread = WarmUpThread::TryStart(_quality, shares, frame.width, frame.height)) {
-            _warmUpThreads.push_back(std::move(thread));
-        } else {
-            QueueWarmUpFrames(shares, frame.width, frame.height);
-        }
+    StartWarmUp(overlay, frame.width, frame.height);
+    return dealt;
+}
+
+void FrameDrawer::StartWarmUp(const std::vector<WarmUpShare>& shares, int screenWidth,
+                              int screenHeight) {
+    if (shares.empty()) {
+        return;
+    }
+    if (auto thread = WarmUpThread::TryStart(_quality, shares, screenWidth, screenHeight)) {
+        _warmUpThreads.push_back(std::move(thread));
+    } else {
+        QueueWarmUpFrames(shares, screenWidth, screenHeight);  // Compiled here, then.
     }
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -39,7 +40,10 @@ public:
     ProgramCache::Programs ReleasePrograms() { return _programs.Release(); }
 
 private:
-    void ScheduleWarmUp(const Frame& frame);
+    /// Starts the threads that the frame's warm-up needs first, and gives the shares of the others.
+    std::vector<std::vector<WarmUpShare>> ScheduleWarmUp(const Frame& frame);
+    /// On a thread, or else here, in the frames to come.
+    void StartWarmUp(const std::vector<WarmUpShare>& shares, int screenWidth, int screenHeight);
     void QueueWarmUpFrames(std::span<const WarmUpShare> shares, int screenWidth, int screenHeight);
     void DrawPicture(const Frame& frame, GLuint framebuffer);
     void DrawWorld(const Frame& frame, GLuint framebuffer);
@@ -47,8 +51,8 @@ private:
 
     /// Each keeps its own context only until the window's context has taken its programs over.
     std::vector<std::unique_ptr<WarmUpThread>> _warmUpThreads;
-    bool _hasTriedWarmUpThreads = false;
-    std::deque<Frame> _warmUpFrames;  ///< To be drawn before the next frames.
+    std::set<ShaderFamily> _warmedUp;  ///< Asked for before, and so compiled or under way.
+    std::deque<Frame> _warmUpFrames;   ///< To be drawn before the next frames.
     Quality _quality;
     bool _smooth;
     bool _inParts;  ///< See `WorldPass`.
