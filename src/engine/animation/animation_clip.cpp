@@ -70,18 +70,32 @@ AnimationTrack::Value AnimationTrack::Mix(const Value& from, const Value& to, fl
     return mixed;
 }
 
-AnimationTrack::Value AnimationTrack::Sample(float time) const {
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float at, const Key& key) { return at < key.time; });
-    if (next == keys.begin()) {
-        return next->value;
+AnimationTrack::Value AnimationTrack::Sample(float time, std::size_t& next) const {
+    // The first key later than `time`.
+    const auto isNext = [&](std::size_t at) {
+        return at <= keys.size() && (at == 0 || keys[at - 1].time <= time) &&
+               (at == keys.size() || time < keys[at].time);
+    };
+    if (!isNext(next)) {
+        if (isNext(next + 1)) {
+            ++next;
+        } else {
+            const auto later =
+                std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float at, const Key& key) { return at < key.time; });
+            next = std::size_t(later - keys.begin());
+        }
     }
-    const Key& last = *std::prev(next);
-    if (next == keys.end() || isStepped) {
+    if (next == 0) {
+        return keys.front().value;
+    }
+    const Key& last = keys[next - 1];
+    if (next == keys.size() || isStepped) {
         return last.value;
     }
-    const float t = Evaluate(next->ease, InverseLerp(last.time, next->time, time));
-    return Mix(last.value, next->value, t, isQuaternion);
+    const Key& following = keys[next];
+    const float t = Evaluate(following.ease, InverseLerp(last.time, following.time, time));
+    return Mix(last.value, following.value, t, isQuaternion);
 }
 
 void AnimationTrack::Describe(Fields& fields) {

@@ -36,7 +36,9 @@ struct AnimationTrack {
 
     static Value Mix(const Value& from, const Value& to, float t, bool isQuaternion);
 
-    Value Sample(float time) const;
+    /// `next` is where the key after `time` was found last, or any index: it is tried first, and
+    /// then the one after it, since a clip mostly moves on by less than a key between frames.
+    Value Sample(float time, std::size_t& next) const;
     /// `{"target": "Panel", "property": "Scale", "keys": [[0, 0.5], [0.3, 1, "OutBack"]]}`
     void Describe(Fields& fields);
 

@@ -44,8 +44,8 @@ void PoseBinding::Show(int clip, float time, float weight) {
     for (Slot& slot : _slots) {
         slot.wanted = slot.rest;
     }
-    for (const auto& [track, slot] : _clips[clip]) {
-        const Value value = track->Sample(time);
+    for (auto& [track, slot, nextKey] : _clips[clip]) {
+        const Value value = track->Sample(time, nextKey);
         const bool isEuler = track->property == AnimatedProperty::Rotation && !track->isQuaternion;
         _slots[slot].wanted = isEuler ? ToValue(Quat::Euler(ToVector(value))) : value;
     }

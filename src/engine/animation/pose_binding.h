@@ -37,6 +37,7 @@ private:
     struct BoundTrack {
         const AnimationTrack* track;
         std::size_t slot;
+        std::size_t nextKey = 0;  ///< Where its last sample was found.
     };
 
     std::size_t SlotFor(SceneObject& root, const AnimationTrack& track);

@@ -31,11 +31,10 @@ CanvasSystem::CanvasSystem() {
 }
 
 SceneObject* CanvasSystem::HitTest(Vec2 pixel) const {
-    const std::vector<Shown> shown = ShownGraphics();
+    const std::vector<Shown> shown = ShownGraphics(Purpose::Touch);
     const auto hit = std::find_if(shown.rbegin(), shown.rend(), [pixel](const Shown& candidate) {
         const auto& [graphic, state, place] = candidate;
-        return graphic->IsRaycastTarget() && state.blocksRaycasts &&
-               (!state.clip || state.clip->Contains(pixel)) && graphic->Covers(pixel);
+        return (!state.clip || state.clip->Contains(pixel)) && graphic->Covers(pixel);
     });
     return hit == shown.rend() ? nullptr : &hit->graphic->GetObject();
 }
@@ -46,10 +45,9 @@ SceneObject* CanvasSystem::ControlAt(Vec2 pixel) const {
 
 std::vector<SceneObject*> CanvasSystem::Controls() const {
     std::vector<SceneObject*> controls;
-    for (const auto& [graphic, state, place] : ShownGraphics()) {
+    for (const auto& [graphic, state, place] : ShownGraphics(Purpose::Touch)) {
         SceneObject* control = PointerRouter::ControlOf(&graphic->GetObject());
-        if (control && graphic->IsRaycastTarget() && state.blocksRaycasts &&
-            std::ranges::find(controls, control) == controls.end()) {
+        if (control && std::ranges::find(controls, control) == controls.end()) {
             controls.push_back(control);
         }
     }
@@ -58,7 +56,7 @@ std::vector<SceneObject*> CanvasSystem::Controls() const {
 
 std::vector<std::string> CanvasSystem::VisibleTexts() const {
     std::vector<std::string> texts;
-    for (const auto& [graphic, state, place] : ShownGraphics()) {
+    for (const auto& [graphic, state, place] : ShownGraphics(Purpose::Picture)) {
         const auto* text = dynamic_cast<const Text*>(graphic);
         if (text && IsSeen(*text, state)) {
             texts.push_back(text->Block().WithoutTags());
@@ -69,7 +67,7 @@ std::vector<std::string> CanvasSystem::VisibleTexts() const {
 }
 
 void CanvasSystem::Draw(DrawList& list) const {
-    for (const auto& [graphic, state, place] : ShownGraphics()) {
+    for (const auto& [graphic, state, place] : ShownGraphics(Purpose::Picture)) {
         if (IsSeen(*graphic, state)) {
             Painter painter(list, graphic->GetTransform().LocalToWorld(), state);
             Guarded([&] { graphic->Paint(painter); });
@@ -102,11 +100,11 @@ void CanvasSystem::Step(Phase phase) {
     }
 }
 
-std::vector<CanvasSystem::Shown> CanvasSystem::ShownGraphics() const {
+std::vector<CanvasSystem::Shown> CanvasSystem::ShownGraphics(Purpose purpose) const {
     std::vector<Shown> shown;
     for (const Handle<Canvas>& canvas : _canvases) {
         if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot()) {
-            Collect(canvas->GetObject(), {}, shown);
+            Collect(canvas->GetObject(), {}, purpose, shown);
         }
     }
     std::ranges::sort(
@@ -114,7 +112,7 @@ std::vector<CanvasSystem::Shown> CanvasSystem::ShownGraphics() const {
     return shown;
 }
 
-void CanvasSystem::Collect(const SceneObject& object, CanvasState state,
+void CanvasSystem::Collect(const SceneObject& object, CanvasState state, Purpose purpose,
                            std::vector<Shown>& shown) const {
     // One look at each component: this runs over the whole canvas on every press and frame.
     const std::size_t first = shown.size();
@@ -133,8 +131,16 @@ void CanvasSystem::Collect(const SceneObject& object, CanvasState state,
         }
         element.Affect(state);
         if (role == Role::Graphic) {
-            shown.push_back({&static_cast<const Graphic&>(element), {}, shown.size()});
+            const auto& graphic = static_cast<const Graphic&>(element);
+            if (purpose == Purpose::Picture || graphic.IsRaycastTarget()) {
+                shown.push_back({&graphic, {}, shown.size()});
+            }
         }
+    }
+    // Whatever lets touches through does so for everything below it too.
+    if (purpose == Purpose::Touch && !state.blocksRaycasts) {
+        shown.resize(first);
+        return;
     }
     // The graphics of an object all take what each of its elements makes of the state.
     for (std::size_t index = first; index < shown.size(); ++index) {
@@ -142,7 +148,7 @@ void CanvasSystem::Collect(const SceneObject& object, CanvasState state,
     }
     for (const Transform* child : object.GetTransform().Children()) {
         if (child->GetObject().IsActiveSelf()) {
-            Collect(child->GetObject(), state, shown);
+            Collect(child->GetObject(), state, purpose, shown);
         }
     }
 }

@@ -49,10 +49,13 @@ private:
 
     /// What a class of component is to the canvas.
     enum class Role : std::uint8_t { None, Element, Graphic, Canvas };
+    /// What the graphics are wanted for: a touch needs only those that can stop it.
+    enum class Purpose : std::uint8_t { Picture, Touch };
 
     /// From the bottom up.
-    std::vector<Shown> ShownGraphics() const;
-    void Collect(const SceneObject& object, CanvasState state, std::vector<Shown>& shown) const;
+    std::vector<Shown> ShownGraphics(Purpose purpose) const;
+    void Collect(const SceneObject& object, CanvasState state, Purpose purpose,
+                 std::vector<Shown>& shown) const;
     Role RoleOf(const Component& component) const;
 
     std::vector<Handle<Canvas>> _canvases;

@@ -17,6 +17,7 @@ using Status = TaskState::Status;
 using TaskPointer = std::shared_ptr<TaskState>;
 
 void ForgetWait(TaskState& task) {
+    task.clockWait = {};
     task.isWaitOver = nullptr;
     task.token = {};
     task.awaited.reset();
@@ -94,6 +95,10 @@ private:
                 isDue = task->awaited->status == Status::Done;
                 return;
             }
+            if (task->clockWait.clock) {
+                isDue = task->clockWait.IsOver();
+                return;
+            }
             // Held aside while it runs, as a condition may drop its own task; put back unless
             // that has happened.
             std::function<bool()> isWaitOver = std::exchange(task->isWaitOver, nullptr);
@@ -149,13 +154,14 @@ Wait WaitOn(double Clock::* time, double seconds, CancellationToken token) {
     constexpr double Tolerance = 1e-5;
     const Clock& clock = Use<Clock>();
     const double end = clock.*time + (seconds > 0.0 ? seconds : 0.0) - Tolerance;
-    return {[&clock, time, end, frame = clock.frame] {
-                return clock.frame > frame && clock.*time >= end;
-            },
-            std::move(token)};
+    return {Detail::ClockWait{&clock, time, end, clock.frame}, std::move(token)};
 }
 
 }  // namespace
+
+bool Detail::ClockWait::IsOver() const {
+    return clock->frame > frame && clock->*time >= end;
+}
 
 CancellationToken CancellationSource::Token() {
     if (!_isCancelled) {

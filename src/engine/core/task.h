@@ -8,6 +8,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "engine/core/owner.h"
 
 namespace Engine {
+
+struct Clock;
 
 /// Tells a wait that it is no longer wanted. An empty token is never cancelled.
 class CancellationToken {
@@ -43,6 +46,17 @@ private:
 
 namespace Detail {
 
+/// Until a clock reaches a time, and at least until the next frame: the commonest wait, so it is
+/// looked at directly rather than through a condition, which would have to be made and kept.
+struct ClockWait {
+    const Clock* clock = nullptr;  ///< Null for none.
+    double Clock::* time = nullptr;
+    double end = 0.0;  ///< Seconds.
+    std::int64_t frame = 0;
+
+    bool IsOver() const;
+};
+
 struct TaskState {
     enum class Status { Running, Waiting, Done, Cancelled };
 
@@ -54,7 +68,8 @@ struct TaskState {
     std::exception_ptr error;
     std::shared_ptr<void> result;
 
-    // What it waits for: a condition or another task.
+    // What it waits for: a time, a condition or another task.
+    ClockWait clockWait;
     std::function<bool()> isWaitOver;
     CancellationToken token;
     std::shared_ptr<TaskState> awaited;
@@ -150,17 +165,22 @@ class [[nodiscard]] Wait {
 public:
     Wait(std::function<bool()> isOver, CancellationToken token)
         : _isOver(std::move(isOver)), _token(std::move(token)) {}
+    Wait(Detail::ClockWait until, CancellationToken token)
+        : _until(until), _token(std::move(token)) {}
 
     bool await_ready() const { return false; }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> waiter) {
-        waiter.promise().state->isWaitOver = std::move(_isOver);
-        waiter.promise().state->token = std::move(_token);
+        Detail::TaskState& state = *waiter.promise().state;
+        state.clockWait = _until;
+        state.isWaitOver = std::move(_isOver);
+        state.token = std::move(_token);
         Detail::Suspend(waiter.promise().state);
     }
     void await_resume() const {}
 
 private:
+    Detail::ClockWait _until;
     std::function<bool()> _isOver;
     CancellationToken _token;
 };

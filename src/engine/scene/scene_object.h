@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/cast.h"
 #include "engine/core/container.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
@@ -226,7 +227,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) {
+            if (T* found = Cast<T>(component.get())) {
                 return found;
             }
         }
@@ -299,7 +300,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& found) const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = Cast<T>(component.get())) {
                 found.push_back(match);
             }
         }

@@ -24,7 +24,9 @@ std::vector<float> Stops(float Vec2::* axis, Rect box, Rect bounds, std::span<co
         return std::max(std::min(shift, bounds.max.*axis - box.max.*axis),
                         bounds.min.*axis - box.min.*axis);
     };
-    std::vector<float> stops{inBounds(0.0f)};
+    std::vector<float> stops;
+    stops.reserve(1 + 2 * taken.size());
+    stops.push_back(inBounds(0.0f));
     for (const Rect& other : taken) {
         stops.push_back(inBounds(other.min.*axis - box.max.*axis));
         stops.push_back(inBounds(other.max.*axis - box.min.*axis));

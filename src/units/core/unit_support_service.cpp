@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
+#include "engine/core/cast.h"
 #include "units/presenters/unit_contracts.h"
 
 namespace Game {
@@ -34,14 +36,17 @@ void UnitSupportServiceOf<TUnit>::ThrowIfUnitNotSupported(UnitId unitId) const {
 
 template <class TUnit>
 TUnit* UnitSupportServiceOf<TUnit>::TryGetUnit(UnitId unitId) const {
-    return IsUnitSupported(unitId) ? dynamic_cast<TUnit*>(UnitSupportService::TryGetUnit(unitId))
+    return IsUnitSupported(unitId) ? Engine::Cast<TUnit>(UnitSupportService::TryGetUnit(unitId))
                                    : nullptr;
 }
 
 template <class TUnit>
 TUnit& UnitSupportServiceOf<TUnit>::GetSupportedUnit(UnitId unitId) const {
     ThrowIfUnitNotSupported(unitId);
-    return dynamic_cast<TUnit&>(GetUnitOrThrow(unitId));
+    if (TUnit* unit = Engine::Cast<TUnit>(&GetUnitOrThrow(unitId))) {
+        return *unit;
+    }
+    throw std::bad_cast();
 }
 
 template <class TUnit>

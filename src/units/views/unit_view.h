@@ -31,7 +31,7 @@ public:
     template <class T>
     T* TryGetUnitComponent() const {
         for (const Engine::Handle<UnitComponent>& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.Get())) {
+            if (T* found = Engine::Cast<T>(component.Get())) {
                 return found;
             }
         }

@@ -64,6 +64,26 @@ TEST_F(AnimatorTest, ReactivationRestoresTheDefaults) {
     EXPECT_EQ(lift.Find("Car")->GetTransform().Position().y, 0.0f);
 }
 
+TEST(AnimationTrack, ASampleIsTheSameWhereverTheSearchForItsKeysBegins) {
+    AnimationTrack track;
+    track.keys = {{0.0f, {0, 0, 0, 0}},
+                  {0.5f, {1, 2, 0, 0}},
+                  {0.5f, {3, 2, 0, 0}, Ease::OutQuad},
+                  {1.25f, {-1, 4, 1, 0}, Ease::InOutSine},
+                  {2.0f, {5, 5, 5, 0}}};
+    std::size_t carried = 0;
+    for (const float time :
+         {-1.0f, 0.0f, 0.2f, 0.5f, 0.7f, 1.25f, 1.3f, 1.9f, 2.0f, 3.0f, 0.1f, 1.0f, 0.5f, 0.0f}) {
+        std::size_t fresh = track.keys.size() + 10;  // Too far off to be tried: a plain search.
+        const AnimationTrack::Value expected = track.Sample(time, fresh);
+        EXPECT_EQ(track.Sample(time, carried), expected) << time;
+        for (std::size_t start = 0; start <= track.keys.size() + 1; ++start) {
+            std::size_t hint = start;
+            EXPECT_EQ(track.Sample(time, hint), expected) << time << " from " << start;
+        }
+    }
+}
+
 TEST_F(AnimatorTest, AModelsClipMovesItsSkeletonUntilTheAnimatorIsStopped) {
     SceneObject& runner = Spawn(R"({"template": "models/characters/janitor.glb", "components": {
         "Animator": {"model": "models/characters/janitor.glb",

@@ -27,9 +27,12 @@ void Layout::Describe(Fields& fields) {
 
 void Layout::Arrange() {
     RectTransform& own = GetRectTransform();
+    const auto& children = GetTransform().Children();
     std::vector<Slot> slots;
     std::vector<Vec2> sizes;
-    for (const Transform* child : GetTransform().Children()) {
+    slots.reserve(children.size());
+    sizes.reserve(children.size());
+    for (const Transform* child : children) {
         RectTransform* rect = child->GetComponent<RectTransform>();
         if (!rect || !child->GetObject().IsActiveSelf()) {
             continue;

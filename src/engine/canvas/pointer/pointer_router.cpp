@@ -1,5 +1,6 @@
 #include "engine/canvas/pointer/pointer_router.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/canvas/canvas_system.h"
@@ -16,18 +17,26 @@ template <class Handler>
 std::vector<Handler*> HandlersOn(const SceneObject& object) {
     std::vector<Handler*> handlers;
     for (const auto& component : object.Components()) {
-        if (auto* handler = dynamic_cast<Handler*>(component.get());
-            handler && component->IsEnabled()) {
+        if (auto* handler = component->IsEnabled() ? Cast<Handler>(component.get()) : nullptr) {
             handlers.push_back(handler);
         }
     }
     return handlers;
 }
 
+/// Whether `HandlersOn` would find any, without making the list: this is asked of every object
+/// from a touched one up to its control, on every press.
+template <class Handler>
+bool HasHandler(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        return component->IsEnabled() && Cast<Handler>(component.get());
+    });
+}
+
 /// `object` or its nearest ancestor that has one of the handlers.
 template <class... Handlers>
 SceneObject* NearestWith(SceneObject* object) {
-    while (object && (HandlersOn<Handlers>(*object).empty() && ...)) {
+    while (object && (!HasHandler<Handlers>(*object) && ...)) {
         const Transform* parent = object->GetTransform().Parent();
         object = parent ? &parent->GetObject() : nullptr;
     }
@@ -47,8 +56,7 @@ void Send(const Handle<SceneObject>& object, void (Handler::*call)(const Pointer
 /// Only exits and clicks care whether a finger is still over what it pressed, and finding out
 /// walks the whole canvas, so a held stick or look area is spared it.
 bool CaresWhereFingerIs(const SceneObject& pressed) {
-    return !HandlersOn<IPointerExitHandler>(pressed).empty() ||
-           !HandlersOn<IPointerClickHandler>(pressed).empty();
+    return HasHandler<IPointerExitHandler>(pressed) || HasHandler<IPointerClickHandler>(pressed);
 }
 
 bool IsHidden(const Handle<SceneObject>& object) {
