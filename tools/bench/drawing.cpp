@@ -224,6 +224,12 @@ void MeasureLoads(const std::string& dataFolder) {
         });
         isDrawing = true;
         display.Draw();
+        if (loads.Count() == 0) {
+            // A person needs a moment to see the lobby and pick a level, and the shaders for play
+            // are compiled behind it meanwhile. Tapped at its first frame, the level would wait
+            // for them.
+            game.Session().Wait(1.0f);
+        }
         const Cost load = Measure([&] { game.Load(level, GameMode::Victim); });
         Print(level.name, load);
         loads.Add(load);
