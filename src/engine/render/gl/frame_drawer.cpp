@@ -14,11 +14,6 @@ constexpr std::size_t UnpackedBeforeRelease = std::size_t(2) << 20;
 
 constexpr int SmoothSamples = 4;
 
-/// Pictures drawn without the copy for effects before it goes: two seconds of play. An effect may
-/// pause for a while, as between a hunter's blows, or for a picture with no world in it, and making
-/// the copy anew took a software rasteriser 8 to 14 ms on the main thread, most of a frame.
-constexpr int PicturesThatKeepTheCopy = 120;
-
 bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
@@ -190,16 +185,14 @@ void FrameDrawer::DrawPicture(const Frame& frame, GLuint framebuffer) {
     glViewport(0, 0, frame.width, frame.height);
     // Only a few moments of play, such as a death, draw the world into a copy first; at 1280x720
     // the copy takes 7 MB.
-    const bool needsCopy = frame.view && PostPass::NeedsCopy(frame.effects);
-    _picturesWithoutCopy = needsCopy ? 0 : _picturesWithoutCopy + 1;
-    const bool dropsCopy = _beforeEffects && _picturesWithoutCopy > PicturesThatKeepTheCopy;
+    const bool dropsCopy = _beforeEffects && (!frame.view || !PostPass::NeedsCopy(frame.effects));
     if (dropsCopy) {
         _beforeEffects.reset();
     }
     if (!frame.view) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         Clear(frame.background, GL_COLOR_BUFFER_BIT);
-    } else if (needsCopy) {
+    } else if (PostPass::NeedsCopy(frame.effects)) {
         const RenderTarget& scene = Fit(_beforeEffects, frame, 1);
         DrawWorld(frame, scene.Name());
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

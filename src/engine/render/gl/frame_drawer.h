@@ -63,7 +63,6 @@ private:
     FlatPass _overlay{_programs, _cache, /*isOnScreen=*/true};
     std::optional<RenderTarget> _multisampled;
     std::optional<RenderTarget> _beforeEffects;
-    int _picturesWithoutCopy = 0;  ///< Drawn since one last needed `_beforeEffects`.
 };
 
 }  // namespace Engine::Gl
