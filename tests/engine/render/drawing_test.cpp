@@ -243,7 +243,8 @@ TEST_F(DrawingTest, ASoftDotFadesToItsRimAsItsPictureDoes) {
         const float v = texel(Side - 1 - y);        // Its rows run from the top.
         const auto at = [&](int column, int row) {  // Clamped to the edges, as it is drawn.
             column = std::min(column, dot.Width() - 1);
-            return float(dot.Texels()[std::size_t(row * dot.Width() + column)]);
+            return float(
+                dot.Texels()[std::size_t(row) * std::size_t(dot.Width()) + std::size_t(column)]);
         };
         const int column = int(u);
         const int row = int(v);
