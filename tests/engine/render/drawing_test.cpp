@@ -47,6 +47,17 @@ protected:
         return picture;
     }
 
+    /// A green bar over the top of the screen, as a menu would show, in the overlay's shaders.
+    void ShowMenuBar() {
+        RenderWorld::Get().OnDrawOverlay.Subscribe(this, [](DrawList& list) {
+            const Rgba32 green{0, 255, 0};
+            list.AddQuad({}, {{{{0, 0}, {0, 1}, green},
+                               {{0, 20}, {0, 0}, green},
+                               {{160, 20}, {1, 0}, green},
+                               {{160, 0}, {1, 1}, green}}});
+        });
+    }
+
     /// Each picture over its rectangle of pixels, in order, on the overlay of every frame drawn
     /// while `quads` lives.
     void ShowOnOverlay(const std::vector<std::pair<Asset<Texture>, Rect>>& quads) {
@@ -410,13 +421,7 @@ TEST_F(DrawingTest, WarmingUpResizingAndSmoothingLeaveThePictureAsItIs) {
 }
 
 TEST_F(DrawingTest, MenusAreDrawnWhileShadersWarmUpAndAWorldIsDrawnAfterwards) {
-    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [](DrawList& list) {
-        const Rgba32 green{0, 255, 0};
-        list.AddQuad({}, {{{{0, 0}, {0, 1}, green},
-                           {{0, 20}, {0, 0}, green},
-                           {{160, 20}, {1, 0}, green},
-                           {{160, 0}, {1, 1}, green}}});
-    });
+    ShowMenuBar();
     ShaderVariantCollection().WarmUp();
     for (int frame = 0; frame < 3; ++frame) {
         Draw();
@@ -430,13 +435,7 @@ TEST_F(DrawingTest, MenusAreDrawnWhileShadersWarmUpAndAWorldIsDrawnAfterwards) {
 }
 
 TEST_F(DrawingTest, ShadersAskedForInRoundsAndAgainLeaveMenusAndWorldAsTheyAre) {
-    RenderWorld::Get().OnDrawOverlay.Subscribe(this, [](DrawList& list) {
-        const Rgba32 green{0, 255, 0};
-        list.AddQuad({}, {{{{0, 0}, {0, 1}, green},
-                           {{0, 20}, {0, 0}, green},
-                           {{160, 20}, {1, 0}, green},
-                           {{160, 0}, {1, 1}, green}}});
-    });
+    ShowMenuBar();
     // As the game asks: the menus' first, the rest once they are up, and then all once more.
     const std::vector<ShaderFamily> all = EnumValues<ShaderFamily>();
     const std::vector<std::set<ShaderFamily>> rounds{
