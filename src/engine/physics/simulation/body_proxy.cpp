@@ -22,14 +22,18 @@ constexpr float SmallestBallRadius = 0.05f;
 constexpr float SmallestBoneRadius = 0.2f;
 /// How fast a joint sinks to its limp pose, in radians a second.
 constexpr float LimpSpeed = 4.0f;
-/// A bone slower than both is near rest, in metres and radians a second. From then on its damping
-/// grows by this much a second, up to the most, so that it settles in about half a second more.
+/// A bone slower than both is near rest, in metres and radians a second. From then on the damping
+/// of its spin grows by this much a second, up to the most, so that it settles in about half a
+/// second more. Its slide is left alone: damped too, a body that slumps against a wall would creep
+/// down it for seconds.
 constexpr float NearRestSpeed = 0.3f;
 constexpr float NearRestSpin = 1.5f;
 constexpr float SettleDampingGrowth = 1.5f;
 constexpr float MostSettleDamping = 0.9f;
-/// A bone slower than a quarter of the sleep thresholds is still to the eye, and its sleep clock
-/// runs this many times faster.
+/// A bone slower than a quarter of the sleep thresholds is still to the eye. Its sleep clock runs
+/// this many times faster, and its joint holds the pose that it has until the bone is no longer
+/// near rest: the motors that make it go limp would otherwise go on pushing the limb against the
+/// floor, and the body would crawl.
 constexpr float StillSleepClock = 3.0f;
 /// A body that has stayed slower than both for this many seconds has left the blow behind, in
 /// metres and radians a second. It no longer needs the finest steps: what is left of a ragdoll's
@@ -285,37 +289,53 @@ void BodyProxy::Join() {
     // Bullet measures a joint's angles the other way round.
     joint->setAngularLowerLimit(ToBullet(bone->MaxAngles() * -DegreesToRadians));
     joint->setAngularUpperLimit(ToBullet(bone->MinAngles() * -DegreesToRadians));
-    const btVector3 limp = ToBullet(bone->LimpAngles() * -DegreesToRadians);
     for (int axis = 0; axis < 3; ++axis) {
         const int motor = axis + 3;  // The first three slide.
         joint->enableMotor(motor, true);
         joint->setServo(motor, true);
-        joint->setServoTarget(motor, limp[axis]);
         joint->setTargetVelocity(motor, LimpSpeed);
         joint->setMaxMotorForce(motor, bone->Stiffness());
     }
     _world.Dynamics().addConstraint(joint.get(), true);
     _joint = std::move(joint);
     _jointParent = &parent;
+    AimJoint(ToBullet(bone->LimpAngles() * -DegreesToRadians));
+    _isHolding = false;
 }
 
 void BodyProxy::SettleBone() {
     const btVector3& speed = _body->getLinearVelocity();
     const btVector3& spin = _body->getAngularVelocity();
-    if (speed.length2() * 16.0f < SleepSpeed * SleepSpeed &&
-        spin.length2() * 16.0f < SleepSpin * SleepSpin) {
+    const bool isStill = speed.length2() * 16.0f < SleepSpeed * SleepSpeed &&
+                         spin.length2() * 16.0f < SleepSpin * SleepSpin;
+    const bool isCalm = speed.length2() < NearRestSpeed * NearRestSpeed &&
+                        spin.length2() < NearRestSpin * NearRestSpin;
+    if (isStill) {
         _body->setDeactivationTime(_body->getDeactivationTime() +
                                    (StillSleepClock - 1.0f) * FixedStep::Get().Length());
     }
-    const bool isCalm = speed.length2() < NearRestSpeed * NearRestSpeed &&
-                        spin.length2() < NearRestSpin * NearRestSpin;
+    if (_joint && isStill && !_isHolding) {
+        _joint->calculateTransforms();
+        AimJoint({_joint->getAngle(0), _joint->getAngle(1), _joint->getAngle(2)});
+        _isHolding = true;
+    } else if (_joint && !isCalm && _isHolding) {
+        const auto& bone = static_cast<const RagdollBone&>(_owner);
+        AimJoint(ToBullet(bone.LimpAngles() * -DegreesToRadians));
+        _isHolding = false;
+    }
     const float wasCalm = _calmTime;
     _calmTime = isCalm ? _calmTime + FixedStep::Get().Length() : 0.0f;
     if (_calmTime == wasCalm) {
         return;
     }
     const float settle = std::min(_calmTime * SettleDampingGrowth, MostSettleDamping);
-    _body->setDamping(std::max(_owner._drag, settle), std::max(_owner._angularDrag, settle));
+    _body->setDamping(_owner._drag, std::max(_owner._angularDrag, settle));
+}
+
+void BodyProxy::AimJoint(const btVector3& angles) {
+    for (int axis = 0; axis < 3; ++axis) {
+        _joint->setServoTarget(axis + 3, angles[axis]);  // The first three slide.
+    }
 }
 
 BodyProxy::Pose BodyProxy::SimulatedPose() const {

@@ -8,8 +8,9 @@
 #include "engine/physics/simulation/proxy.h"
 
 class btCompoundShape;
+class btGeneric6DofSpring2Constraint;
 class btRigidBody;
-class btTypedConstraint;
+class btVector3;
 
 namespace Engine {
 
@@ -71,9 +72,12 @@ private:
     void BuildShape();
     void ApplySettings();
     void Join();
-    /// A bone that has nearly come to rest is damped more and more, so that its limbs stop
-    /// creeping on their joints and the ragdoll falls asleep.
+    /// A bone that has nearly come to rest has its spin damped more and more, and one that lies
+    /// still to the eye has its joint hold the pose that it has, so that its limbs stop creeping
+    /// and the ragdoll falls asleep.
     void SettleBone();
+    /// Turns the joint's motors towards these angles, in Bullet's measure.
+    void AimJoint(const btVector3& angles);
     Pose SimulatedPose() const;
     void Teleport(const Pose& pose);
     void RememberTransform();
@@ -83,12 +87,13 @@ private:
     std::vector<Convex> _parts;  ///< Posed relative to the centre of mass.
     std::unique_ptr<btCompoundShape> _compound;
     std::unique_ptr<btRigidBody> _body;
-    std::unique_ptr<btTypedConstraint> _joint;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> _joint;
     const BodyProxy* _jointParent = nullptr;
     bool _isStale = true;
     bool _isBone = false;
-    int _stepsAsleep = 0;    ///< Steps begun asleep since it last moved, up to 2.
-    float _calmTime = 0.0f;  ///< Seconds that a bone has moved slowly, until it is pushed again.
+    bool _isHolding = false;  ///< Whether its joint holds its pose, rather than going limp.
+    int _stepsAsleep = 0;     ///< Steps begun asleep since it last moved, up to 2.
+    float _calmTime = 0.0f;   ///< Seconds that a bone has moved slowly, until it is pushed again.
     float _settlingTime = 0.0f;  ///< The same for any body, within looser bounds.
 
     Pose _massFrame;  ///< Bullet's frame in the object's.
