@@ -14,12 +14,13 @@
 namespace Engine {
 namespace {
 
-/// Joints need shorter steps than the game's to stay together under a hard blow. Once every body
-/// that is awake is settling into its rest, longer steps hold them as well. Fewer sweeps would not:
-/// a ragdoll's limbs would creep on for longer before it fell asleep.
+/// Joints need shorter steps than the game's, and many sweeps of the solver, to stay together under
+/// a hard blow. Once every body that is awake is settling into its rest, longer steps and half the
+/// sweeps hold them as well: a ragdoll's joints hold still limbs where they lie by then.
 constexpr int Substeps = 3;
 constexpr int SettlingSubsteps = 2;
 constexpr int SolverIterations = 16;
+constexpr int SettlingSolverIterations = 8;
 /// How near a body must come to a collider that goes, in metres, to be woken by it. Bounds already
 /// take in the margin within which Bullet keeps a contact.
 constexpr float WakeReach = 0.1f;
@@ -135,7 +136,6 @@ PhysicsWorld::PhysicsWorld()
       _bullet(std::make_unique<Bullet>(*_settings)) {
     btDiscreteDynamicsWorld& world = _bullet->world;
     world.setForceUpdateAllAabbs(false);
-    world.getSolverInfo().m_numIterations = SolverIterations;
     // Otherwise the order of contacts would depend on addresses in memory.
     world.getDispatchInfo().m_deterministicOverlappingPairs = true;
     _bullet->searchOnly.m_deferedcollide = true;
@@ -282,6 +282,8 @@ void PhysicsWorld::Simulate() {
         return !body->IsAwake() || body->IsSettling();
     });
     const int substeps = isSettling ? SettlingSubsteps : Substeps;
+    _bullet->world.getSolverInfo().m_numIterations =
+        isSettling ? SettlingSolverIterations : SolverIterations;
     for (int i = 0; i < substeps; ++i) {
         _bullet->world.stepSimulation(FixedStep::Get().Length() / substeps, 0);
     }
