@@ -24,9 +24,11 @@ public:
     }
 };
 
-TEST_F(RagdollTest, FallsInOnePieceWithinItsLimitsAndComesToRest) {
+TEST_F(RagdollTest, FallsInOnePieceWithinItsLimitsAndSoonSleeps) {
     AddBox({0, 1.5f, -1.5f}, {20, 3, 0.2f});
-    for (const Vec3 blow : {Vec3::Zero, {0, 0, 8}, {6, 2, 0}, {0, 0, -30}, {20, 3, 20}}) {
+    const std::vector<Vec3> blows{Vec3::Zero, {0, 0, 8}, {6, 2, 0}, {0, 0, -30}, {20, 3, 20}};
+    double sleepTimes = 0.0;
+    for (const Vec3 blow : blows) {
         SCOPED_TRACE(testing::PrintToString(blow));
         SceneObject& victim = Strike(blow);
         const auto bones = victim.GetComponentsInChildren<RagdollBone>();
@@ -34,6 +36,10 @@ TEST_F(RagdollTest, FallsInOnePieceWithinItsLimitsAndComesToRest) {
         for (const RagdollBone* bone : bones) {
             sockets.push_back(bone->GetTransform().LocalPosition());
         }
+        // Once it lies still, its limbs no longer crawl on the floor and keep it awake. How long
+        // it takes differs between processors, as its fall does.
+        bool hasMoved = false;
+        double sleepsAt = 0.0;
         for (int frame = 0; frame < 420; ++frame) {
             RunFrames();
             if (frame == 90) {
@@ -43,7 +49,17 @@ TEST_F(RagdollTest, FallsInOnePieceWithinItsLimitsAndComesToRest) {
                 ASSERT_THAT(bones[i]->GetTransform().LocalPosition(), IsNear(sockets[i], 0.1f))
                     << bones[i]->GetObject().Name() << " in frame " << frame;
             }
+            const bool isAsleep = std::all_of(bones.begin(), bones.end(), [](const auto* bone) {
+                return bone->Velocity() == Vec3::Zero;
+            });
+            hasMoved = hasMoved || !isAsleep;
+            if (hasMoved && isAsleep && sleepsAt == 0.0) {
+                sleepsAt = (frame + 1) * FrameTime;
+            }
         }
+        EXPECT_GT(sleepsAt, 0.0);
+        EXPECT_LT(sleepsAt, 4.0);
+        sleepTimes += sleepsAt;
         for (const RagdollBone* bone : bones) {
             SCOPED_TRACE(bone->GetObject().Name());
             EXPECT_GT(bone->Position().y, 0.0f);
@@ -61,6 +77,7 @@ TEST_F(RagdollTest, FallsInOnePieceWithinItsLimitsAndComesToRest) {
         victim.Destroy();
         RunFrames();
     }
+    EXPECT_LT(sleepTimes / double(blows.size()), 3.0);
 }
 
 TEST_F(RagdollTest, StruckAgainAsItSettlesItsJointsHoldAsTightly) {
