@@ -100,7 +100,9 @@ AnimationTrack::Value AnimationTrack::Sample(float time, std::size_t& next) cons
         return last.value;
     }
     const Key& following = keys[next];
-    const float t = Evaluate(following.ease, InverseLerp(last.time, following.time, time));
+    // A linear way needs no easing: the share is clamped already.
+    const float share = InverseLerp(last.time, following.time, time);
+    const float t = following.ease == Ease::Linear ? share : Evaluate(following.ease, share);
     return Mix(last.value, following.value, t, isQuaternion);
 }
 
