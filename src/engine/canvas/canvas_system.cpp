@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_system.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/painter.h"
@@ -76,7 +77,14 @@ void CanvasSystem::Draw(DrawList& list) const {
 }
 
 CanvasSystem::Role CanvasSystem::RoleOf(const Component& component) const {
-    const auto [known, isNew] = _roles.try_emplace(&typeid(component), Role::None);
+    const std::type_info* type = &typeid(component);
+    // Class records lie some words apart, so the bits above the lowest few tell them apart.
+    KnownRole& recent =
+        _recentRoles[(reinterpret_cast<std::uintptr_t>(type) >> 4) % _recentRoles.size()];
+    if (recent.type == type) {
+        return recent.role;
+    }
+    const auto [known, isNew] = _roles.try_emplace(type, Role::None);
     if (isNew) {
         if (dynamic_cast<const Canvas*>(&component)) {
             known->second = Role::Canvas;
@@ -86,6 +94,7 @@ CanvasSystem::Role CanvasSystem::RoleOf(const Component& component) const {
             known->second = Role::Element;
         }
     }
+    recent = {type, known->second};
     return known->second;
 }
 

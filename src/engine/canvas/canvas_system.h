@@ -2,6 +2,7 @@
 // Nothing here needs GL.
 #pragma once
 
+#include <array>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -59,8 +60,15 @@ private:
     Role RoleOf(const Component& component) const;
 
     std::vector<Handle<Canvas>> _canvases;
+    struct KnownRole {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+
     /// Asking the language what each component is costs more than the rest of a press together.
     mutable std::unordered_map<const std::type_info*, Role> _roles;
+    /// The same answers, each in a place that its class picks, so that most need no hashing.
+    mutable std::array<KnownRole, 64> _recentRoles{};
     PointerRouter _router{*this};
 };
 
