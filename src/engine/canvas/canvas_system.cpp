@@ -1,7 +1,6 @@
 #include "engine/canvas/canvas_system.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/painter.h"
@@ -76,14 +75,8 @@ void CanvasSystem::Draw(DrawList& list) const {
     }
 }
 
-CanvasSystem::Role CanvasSystem::RoleOf(const Component& component) const {
+CanvasSystem::Role CanvasSystem::LearnRole(const Component& component) const {
     const std::type_info* type = &typeid(component);
-    // Class records lie some words apart, so the bits above the lowest few tell them apart.
-    KnownRole& recent =
-        _recentRoles[(reinterpret_cast<std::uintptr_t>(type) >> 4) % _recentRoles.size()];
-    if (recent.type == type) {
-        return recent.role;
-    }
     const auto [known, isNew] = _roles.try_emplace(type, Role::None);
     if (isNew) {
         if (dynamic_cast<const Canvas*>(&component)) {
@@ -94,7 +87,8 @@ CanvasSystem::Role CanvasSystem::RoleOf(const Component& component) const {
             known->second = Role::Element;
         }
     }
-    recent = {type, known->second};
+    _recentRoles[(reinterpret_cast<std::uintptr_t>(type) >> 4) % _recentRoles.size()] = {
+        type, known->second};
     return known->second;
 }
 
