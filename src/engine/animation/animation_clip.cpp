@@ -1,6 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/model.h"
 
@@ -53,6 +54,7 @@ AnimationTrack TrackOf(const Model& model, const ModelChannel& channel) {
             track.keys.push_back({channel.times[i], {v.x, v.y, v.z}});
         }
     }
+    track.FindStillness();
     return track;
 }
 
@@ -71,6 +73,10 @@ AnimationTrack::Value AnimationTrack::Mix(const Value& from, const Value& to, fl
 }
 
 AnimationTrack::Value AnimationTrack::Sample(float time, std::size_t& next) const {
+    if (isStill) {
+        // A blend of equal values adds nothing to them, which leaves each as it is, as none is -0.
+        return keys.front().value;
+    }
     // The first key later than `time`.
     const auto isNext = [&](std::size_t at) {
         return at <= keys.size() && (at == 0 || keys[at - 1].time <= time) &&
@@ -94,7 +100,9 @@ AnimationTrack::Value AnimationTrack::Sample(float time, std::size_t& next) cons
         return last.value;
     }
     const Key& following = keys[next];
-    const float t = Evaluate(following.ease, InverseLerp(last.time, following.time, time));
+    // A linear way needs no easing: the share is clamped already.
+    const float share = InverseLerp(last.time, following.time, time);
+    const float t = following.ease == Ease::Linear ? share : Evaluate(following.ease, share);
     return Mix(last.value, following.value, t, isQuaternion);
 }
 
@@ -114,6 +122,17 @@ void AnimationTrack::Describe(Fields& fields) {
     if (keys.empty() || !std::is_sorted(keys.begin(), keys.end(), isEarlier)) {
         throw DataError("there must be keys, in the order of their times").Within("keys");
     }
+    FindStillness();
+}
+
+void AnimationTrack::FindStillness() {
+    const auto isPlain = [](float part) {
+        return std::isfinite(part) && !(part == 0.0f && std::signbit(part));
+    };
+    const auto isFirst = [&](const Key& key) { return key.value == keys.front().value; };
+    isStill = !keys.empty() &&
+              std::all_of(keys.front().value.begin(), keys.front().value.end(), isPlain) &&
+              std::all_of(keys.begin(), keys.end(), isFirst);
 }
 
 void AnimationEvent::Describe(Fields& fields) {

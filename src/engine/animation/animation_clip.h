@@ -39,6 +39,9 @@ struct AnimationTrack {
     /// `next` is where the key after `time` was found last, or any index: it is tried first, and
     /// then the one after it, since a clip mostly moves on by less than a key between frames.
     Value Sample(float time, std::size_t& next) const;
+    /// Marks a track whose keys all hold one value, which it then gives without a search. Call it
+    /// once the keys are in place; a track that is not marked is sampled in full.
+    void FindStillness();
     /// `{"target": "Panel", "property": "Scale", "keys": [[0, 0.5], [0.3, 1, "OutBack"]]}`
     void Describe(Fields& fields);
 
@@ -46,6 +49,7 @@ struct AnimationTrack {
     AnimatedProperty property = AnimatedProperty::Position;
     bool isQuaternion = false;
     bool isStepped = false;
+    bool isStill = false;  ///< Every key has the same value, none of it -0 or infinite.
     std::vector<Key> keys;
 };
 

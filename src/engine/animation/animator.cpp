@@ -190,9 +190,18 @@ void Animator::Restart() {
 }
 
 void Animator::Advance() {
-    for (const Controller::Transition& transition : _controller->transitions) {
-        if (TryTransition(transition)) {
-            break;
+    const auto& transitions = _controller->transitions;
+    if (_controller->leaving.size() == _controller->states.size()) {
+        for (const int index : _controller->leaving[_current.state]) {
+            if (TryTransition(transitions[index])) {
+                break;
+            }
+        }
+    } else {
+        for (const Controller::Transition& transition : transitions) {
+            if (TryTransition(transition)) {
+                break;
+            }
         }
     }
     const float delta = (_isUnscaled ? Time::UnscaledDelta() : Time::Delta()) * _speed;

@@ -142,6 +142,15 @@ void AnimatorController::Describe(Fields& fields) {
         TransitionReader reader{*this, transitions.emplace_back()};
         Detail::ReadWithin(Format("transitions[{0}]", transitions.size() - 1), json, reader, {});
     }
+    leaving.resize(states.size());
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        const std::vector<int>& from = transitions[i].from;
+        for (std::size_t state = 0; state < states.size(); ++state) {
+            if (from.empty() || std::find(from.begin(), from.end(), int(state)) != from.end()) {
+                leaving[state].push_back(int(i));
+            }
+        }
+    }
 }
 
 int AnimatorController::FindParameter(AnimatorId id) const {

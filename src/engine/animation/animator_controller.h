@@ -58,6 +58,8 @@ public:
     std::vector<Parameter> parameters;
     std::vector<State> states;  ///< The first is where an animator starts.
     std::vector<Transition> transitions;
+    /// By state, the transitions that can leave it, in their order; made as the content is read.
+    std::vector<std::vector<int>> leaving;
 };
 
 }  // namespace Engine

@@ -24,11 +24,22 @@ Vec3 ToVector(const Value& value) {
 }  // namespace
 
 PoseBinding::PoseBinding(SceneObject& root, const std::vector<Asset<AnimationClip>>& clips)
-    : _clips(clips.size()) {
+    : _clips(clips.size()), _undriven(clips.size()) {
     for (std::size_t i = 0; i < clips.size(); ++i) {
         if (clips[i]) {
             for (const AnimationTrack& track : clips[i]->tracks) {
                 _clips[i].push_back({&track, SlotFor(root, track)});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        std::vector<bool> isDriven(_slots.size());
+        for (const BoundTrack& bound : _clips[i]) {
+            isDriven[bound.slot] = true;
+        }
+        for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+            if (!isDriven[slot]) {
+                _undriven[i].push_back(slot);
             }
         }
     }
@@ -41,8 +52,8 @@ void PoseBinding::BeginBlend() {
 }
 
 void PoseBinding::Show(int clip, float time, float weight) {
-    for (Slot& slot : _slots) {
-        slot.wanted = slot.rest;
+    for (const std::size_t slot : _undriven[clip]) {
+        _slots[slot].wanted = _slots[slot].rest;
     }
     for (auto& [track, slot, nextKey] : _clips[clip]) {
         const Value value = track->Sample(time, nextKey);
@@ -55,7 +66,7 @@ void PoseBinding::Show(int clip, float time, float weight) {
             const bool isRotation = slot.property == AnimatedProperty::Rotation;
             slot.wanted = AnimationTrack::Mix(slot.kept, slot.wanted, weight, isRotation);
         }
-        if (slot.object && (mustWrite || slot.wanted != slot.shown)) {
+        if ((mustWrite || slot.wanted != slot.shown) && slot.object) {
             Write(slot);
             slot.shown = slot.wanted;
         }

@@ -46,6 +46,8 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<std::vector<BoundTrack>> _clips;
+    std::vector<std::vector<std::size_t>>
+        _undriven;  ///< By clip: the slots that it leaves at rest.
     bool _isInvalid = false;
 };
 

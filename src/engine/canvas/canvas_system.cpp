@@ -75,8 +75,9 @@ void CanvasSystem::Draw(DrawList& list) const {
     }
 }
 
-CanvasSystem::Role CanvasSystem::RoleOf(const Component& component) const {
-    const auto [known, isNew] = _roles.try_emplace(&typeid(component), Role::None);
+CanvasSystem::Role CanvasSystem::LearnRole(const Component& component) const {
+    const std::type_info* type = &typeid(component);
+    const auto [known, isNew] = _roles.try_emplace(type, Role::None);
     if (isNew) {
         if (dynamic_cast<const Canvas*>(&component)) {
             known->second = Role::Canvas;
@@ -86,6 +87,8 @@ CanvasSystem::Role CanvasSystem::RoleOf(const Component& component) const {
             known->second = Role::Element;
         }
     }
+    _recentRoles[(reinterpret_cast<std::uintptr_t>(type) >> 4) % _recentRoles.size()] = {
+        type, known->second};
     return known->second;
 }
 

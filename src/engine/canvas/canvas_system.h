@@ -2,6 +2,8 @@
 // Nothing here needs GL.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -49,6 +51,11 @@ private:
 
     /// What a class of component is to the canvas.
     enum class Role : std::uint8_t { None, Element, Graphic, Canvas };
+    struct KnownRole {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+
     /// What the graphics are wanted for: a touch needs only those that can stop it.
     enum class Purpose : std::uint8_t { Picture, Touch };
 
@@ -56,11 +63,21 @@ private:
     std::vector<Shown> ShownGraphics(Purpose purpose) const;
     void Collect(const SceneObject& object, CanvasState state, Purpose purpose,
                  std::vector<Shown>& shown) const;
-    Role RoleOf(const Component& component) const;
+    /// Asked of every component on each walk, so the answer for a known class is inlined.
+    Role RoleOf(const Component& component) const {
+        const std::type_info* type = &typeid(component);
+        // Class records lie some words apart, so the bits above the lowest few tell them apart.
+        const KnownRole& recent =
+            _recentRoles[(reinterpret_cast<std::uintptr_t>(type) >> 4) % _recentRoles.size()];
+        return recent.type == type ? recent.role : LearnRole(component);
+    }
+    Role LearnRole(const Component& component) const;
 
     std::vector<Handle<Canvas>> _canvases;
     /// Asking the language what each component is costs more than the rest of a press together.
     mutable std::unordered_map<const std::type_info*, Role> _roles;
+    /// The same answers, each in a place that its class picks, so that most need no hashing.
+    mutable std::array<KnownRole, 64> _recentRoles{};
     PointerRouter _router{*this};
 };
 

@@ -40,10 +40,6 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 
 }  // namespace
 
-float InverseLerp(float from, float to, float value) {
-    return from == to ? 0.0f : Clamp01((value - from) / (to - from));
-}
-
 float MoveTowards(float current, float target, float maxStep) {
     if (std::abs(target - current) <= maxStep) {
         return target;

@@ -31,7 +31,9 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 }
 
 /// Where `value` lies between the two ends, clamped to 0..1; 0 when the ends are equal.
-float InverseLerp(float from, float to, float value);
+constexpr float InverseLerp(float from, float to, float value) {
+    return from == to ? 0.0f : Clamp01((value - from) / (to - from));
+}
 float MoveTowards(float current, float target, float maxStep);
 /// Wraps `value` into 0..length.
 float Repeat(float value, float length);

@@ -5,46 +5,34 @@
 #include "engine/core/log.h"
 
 namespace Engine {
-namespace {
-
-SystemRegistry* current = nullptr;
-
-}  // namespace
 
 SystemRegistry::SystemRegistry() {
-    if (current) {
+    if (_current) {
         throw std::logic_error("Only one runtime can exist at a time");
     }
-    current = this;
+    _current = this;
 }
 
 SystemRegistry::~SystemRegistry() {
+    _systems.clear();
     while (!_entries.empty()) {
         Entry entry = std::move(_entries.back());
         _entries.pop_back();
         entry.object.reset();
         _slots[entry.slot] = nullptr;
     }
-    current = nullptr;
+    _current = nullptr;
 }
 
-bool SystemRegistry::Exists() {
-    return current != nullptr;
-}
-
-SystemRegistry& SystemRegistry::Current() {
-    if (!current) {
-        throw std::logic_error("The engine was used without a runtime");
-    }
-    return *current;
+void SystemRegistry::ThrowWithoutRuntime() {
+    throw std::logic_error("The engine was used without a runtime");
 }
 
 void SystemRegistry::Step(Phase phase) {
     // By index: a step may bring a further system into use.
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (System* system = _entries[i].system) {
-            Guarded([&] { system->Step(phase); });
-        }
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        System* system = _systems[i];
+        Guarded([&] { system->Step(phase); });
     }
 }
 
@@ -66,6 +54,9 @@ void SystemRegistry::Add(Entry entry) {
         _slots.resize(entry.slot + 1);
     }
     _slots[entry.slot] = entry.object.get();
+    if (entry.system) {
+        _systems.push_back(entry.system);
+    }
     _entries.push_back(std::move(entry));
 }
 

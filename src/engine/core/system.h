@@ -47,8 +47,14 @@ public:
     SystemRegistry& operator=(const SystemRegistry&) = delete;
     ~SystemRegistry();
 
-    static bool Exists();
-    static SystemRegistry& Current();
+    static bool Exists() { return _current != nullptr; }
+    /// Asked for by nearly every `Use`, so it is inlined; throws without a runtime.
+    static SystemRegistry& Current() {
+        if (!_current) {
+            ThrowWithoutRuntime();
+        }
+        return *_current;
+    }
 
     template <class T>
     T& Get() {
@@ -74,11 +80,15 @@ private:
         System* system;
     };
 
+    [[noreturn]] static void ThrowWithoutRuntime();
     static std::size_t NextSlot();
     void Add(Entry entry);
 
+    static inline SystemRegistry* _current = nullptr;
+
     std::vector<void*> _slots;
     std::vector<Entry> _entries;
+    std::vector<System*> _systems;  ///< Those of the entries that step, in the same order.
 };
 
 /// The running game's one `T`, made on first use.

@@ -26,7 +26,16 @@ std::optional<Number> Parse(std::string_view text) {
 }
 
 std::string Styled(const Detail::FormatArgument& argument, std::string_view style) {
+    using Shortest = Detail::FormatArgument::Shortest;
     if (style.empty() || !argument.number) {
+        switch (argument.shortest) {
+            case Shortest::Float:
+                return Detail::NumberText(float(*argument.number));  // Exact: it was a float.
+            case Shortest::Double:
+                return Detail::NumberText(*argument.number);
+            case Shortest::Given:
+                break;
+        }
         return argument.text;
     }
     const int digits = std::clamp(ParseInt(style.substr(1)).value_or(0), 0, 20);

@@ -1,6 +1,7 @@
 // Text is UTF-8 everywhere, and nothing here follows the device's culture.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@ std::string NumberText(float value);
 std::string NumberText(double value);
 
 struct FormatArgument {
-    std::string text;
+    std::string text;  ///< Empty for a float or double, whose shortest text is made when asked.
     std::optional<double> number;
+    enum class Shortest : std::uint8_t { Given, Float, Double } shortest = Shortest::Given;
 };
 
 std::string Fill(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
@@ -46,7 +48,13 @@ std::string ToText(const T& value) {
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
     [[maybe_unused]] const auto argument = []<class T>(const T& value) -> Detail::FormatArgument {
-        if constexpr (std::is_arithmetic_v<T>) {
+        using Shortest = Detail::FormatArgument::Shortest;
+        // "{0:F1}" never reads the shortest text, which costs as much again as the rest.
+        if constexpr (std::is_same_v<T, float>) {
+            return {{}, double(value), Shortest::Float};
+        } else if constexpr (std::is_same_v<T, double>) {
+            return {{}, value, Shortest::Double};
+        } else if constexpr (std::is_arithmetic_v<T>) {
             return {ToText(value), double(value)};
         } else {
             return {ToText(value), std::nullopt};

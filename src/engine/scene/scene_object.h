@@ -175,10 +175,14 @@ private:
     Vec3 _localScale = Vec3::One;
 
     mutable Mat4 _localToWorld;
+    /// The inverse of `_localToWorld`, made only for a transform that is asked to map points back,
+    /// such as the parent of one placed in world space.
+    mutable std::unique_ptr<Mat4> _worldToLocal;
     mutable Quat _rotation;
     mutable Vec3 _worldScale;
     mutable std::uint32_t _version = 0;
     mutable bool _isStale = true;
+    mutable bool _isInverseStale = true;
 };
 
 class SceneObject final : public Owner {

@@ -111,13 +111,21 @@ const Mat4& Transform::LocalToWorld() const {
             _worldScale = _parent->_worldScale * _worldScale;
         }
         _isStale = false;
+        _isInverseStale = true;
         ++_version;
     }
     return _localToWorld;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return LocalToWorld().Inverse().TransformPoint(world);
+    const Mat4& localToWorld = LocalToWorld();
+    if (!_worldToLocal) {
+        _worldToLocal = std::make_unique<Mat4>(localToWorld.Inverse());
+    } else if (_isInverseStale) {
+        *_worldToLocal = localToWorld.Inverse();
+    }
+    _isInverseStale = false;
+    return _worldToLocal->TransformPoint(world);
 }
 
 std::uint32_t Transform::Version() const {

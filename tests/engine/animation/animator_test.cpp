@@ -1,5 +1,9 @@
 #include "engine/animation/animator.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -82,6 +86,36 @@ TEST(AnimationTrack, ASampleIsTheSameWhereverTheSearchForItsKeysBegins) {
             EXPECT_EQ(track.Sample(time, hint), expected) << time << " from " << start;
         }
     }
+}
+
+TEST(AnimationTrack, AStillTrackGivesWhatItsFullSampleGivesToTheBit) {
+    const auto bits = [](const AnimationTrack::Value& value) {
+        return std::bit_cast<std::array<std::uint32_t, 4>>(value);
+    };
+    const AnimationTrack::Value held{0.0f, -0.25f, 3.0f, 1.0f};
+    for (const Ease ease : {Ease::Linear, Ease::InBack, Ease::OutElastic}) {
+        AnimationTrack track;
+        track.property = AnimatedProperty::Rotation;
+        track.isQuaternion = true;
+        track.keys = {{0.25f, held}, {0.5f, held, ease}, {1.0f, held, ease}};
+        AnimationTrack marked = track;
+        marked.FindStillness();
+        ASSERT_TRUE(marked.isStill);
+        for (const float time : {-1.0f, 0.25f, 0.3f, 0.45f, 0.6f, 0.9f, 1.0f, 2.0f}) {
+            std::size_t full = 0;
+            std::size_t still = 0;
+            EXPECT_EQ(bits(marked.Sample(time, still)), bits(track.Sample(time, full))) << time;
+        }
+    }
+    // A blend would turn -0 into 0, and the two differ where a sign is read.
+    AnimationTrack negativeZero;
+    negativeZero.keys = {{0.0f, {-0.0f, 1.0f, 0.0f, 0.0f}}, {1.0f, {-0.0f, 1.0f, 0.0f, 0.0f}}};
+    negativeZero.FindStillness();
+    EXPECT_FALSE(negativeZero.isStill);
+    AnimationTrack moving;
+    moving.keys = {{0.0f, held}, {1.0f, {0.0f, -0.25f, 3.0f, 0.5f}}};
+    moving.FindStillness();
+    EXPECT_FALSE(moving.isStill);
 }
 
 TEST_F(AnimatorTest, AModelsClipMovesItsSkeletonUntilTheAnimatorIsStopped) {

@@ -78,6 +78,8 @@ TEST(Random, WholeNumbersExcludeTheUpperEnd) {
 TEST(Text, FormatsNumbersAndDates) {
     EXPECT_EQ(Format("00:{0:D2} {1:F1} {2} {3} {x}", 7, 2.26f, Mood::Calm, 0.1f),
               "00:07 2.3 Calm 0.1 {x}");
+    // A number's shortest text is that of its own type, whether or not it is also styled.
+    EXPECT_EQ(Format("{0} {0:F2} {1} {1:D3}", 0.1, -2.5f), "0.1 0.10 -2.5 -002");
     EXPECT_EQ(Date::FromDays(Date::Parse("2032-02-28")->DaysSince1970() + 1).ToString(),
               "2032-02-29");
     EXPECT_FALSE(Date::Parse("2031-02-29"));
