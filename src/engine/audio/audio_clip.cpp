@@ -6,6 +6,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include "engine/platform/files.h"
 #include "engine/scene/content.h"
 
 namespace Engine {
@@ -20,10 +21,23 @@ Decoder OpenDecoder(const std::string& bytes) {
             &stb_vorbis_close};
 }
 
+/// Reads the file as it decodes, a few kilobytes at a time.
+Decoder OpenFileDecoder(const std::string& file) {
+    int error = 0;
+    return {stb_vorbis_open_filename(file.c_str(), &error, nullptr), &stb_vorbis_close};
+}
+
 }  // namespace
 
 Asset<AudioClip> AudioClip::Load(const std::string& path) {
-    return std::make_shared<AudioClip>(path, Content::Get().Read(path));
+    auto clip = std::make_shared<AudioClip>(path, Content::Get().Read(path));
+    // A short clip is decoded once for the device, and a long one as it plays: held here, the
+    // files of all sounds took 4 MB.
+    if (std::string file = Content::Get().FileOnDisk(path); !file.empty()) {
+        clip->_file = std::move(file);
+        std::string().swap(clip->_bytes);  // Assigning would keep its room.
+    }
+    return clip;
 }
 
 AudioClip::AudioClip(const std::string& path, std::string bytes)
@@ -41,7 +55,9 @@ AudioClip::AudioClip(const std::string& path, std::string bytes)
 
 std::vector<std::int16_t> AudioClip::Decode() const {
     std::vector<std::int16_t> samples(std::size_t(_frameCount) * std::size_t(_channels));
-    if (const Decoder decoder = OpenDecoder(_bytes)) {
+    // Read whole, it decodes faster than from the file; the file may have gone or changed since.
+    const std::string reread = _file.empty() ? std::string() : Files::Read(_file).value_or("");
+    if (const Decoder decoder = OpenDecoder(_file.empty() ? _bytes : reread)) {
         stb_vorbis_get_samples_short_interleaved(decoder.get(), _channels, samples.data(),
                                                  int(samples.size()));
     }
@@ -53,7 +69,10 @@ std::vector<std::int16_t> AudioClip::Decode() const {
 namespace Engine {
 
 AudioClip::Reader::Reader(const AudioClip& clip, int frame)
-    : _channels(clip._channels), _decoder(OpenDecoder(clip._bytes).release(), &stb_vorbis_close) {
+    : _channels(clip._channels),
+      _decoder(
+          (clip._file.empty() ? OpenDecoder(clip._bytes) : OpenFileDecoder(clip._file)).release(),
+          &stb_vorbis_close) {
     if (_decoder && frame > 0) {
         _isPastEnd = frame >= clip._frameCount || !stb_vorbis_seek(_decoder.get(), unsigned(frame));
     }

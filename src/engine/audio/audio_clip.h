@@ -12,7 +12,8 @@ struct stb_vorbis;
 
 namespace Engine {
 
-/// A mono or stereo Ogg Vorbis file. It stays compressed until a device wants to play it.
+/// A mono or stereo Ogg Vorbis file. It stays compressed until a device wants to play it; one
+/// loaded from a file on disk is read from there again whenever it is decoded.
 class AudioClip {
 public:
     static Asset<AudioClip> Load(const std::string& path);
@@ -55,7 +56,8 @@ public:
 
 private:
     std::string _name;
-    std::string _bytes;
+    std::string _bytes;  ///< Emptied if the file lies on disk.
+    std::string _file;   ///< Where it lies on disk, if its bytes are not kept.
     int _channels = 0;
     int _sampleRate = 0;
     int _frameCount = 0;

@@ -16,7 +16,8 @@ void KeepFreedMemory();
 void ShareHeapBetweenThreads();
 
 /// Hands what is free back to the system, from every thread's share of the heap. Takes a few
-/// milliseconds, so it is for the ends of loads and bakes, never for a frame in play.
+/// milliseconds, so it is for loads, and for the moments before a burst of work such as a bake,
+/// when what the heap holds free would otherwise stand beside what that burst takes.
 void ReleaseFreedMemory();
 
 }  // namespace Engine::Memory

@@ -1,6 +1,7 @@
 #include "engine/render/static_geometry.h"
 
 #include "engine/core/parallel.h"
+#include "engine/platform/memory.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/lighting/baked_geometry.h"
@@ -41,6 +42,9 @@ BakedGeometry& StaticGeometry::Baked() {
     if (_baked) {
         return *_baked;
     }
+    // The bake takes much on all cores for a moment; what the level's load left free in the heap
+    // goes back to the system first, so that it does not stand beside that.
+    Memory::ReleaseFreedMemory();
     std::vector<PlacedPart> parts;
     for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>()) {
         if (CanBake(*renderer)) {

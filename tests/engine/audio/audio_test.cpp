@@ -71,6 +71,25 @@ TEST_F(SilentAudioTest, ABrokenFileIsNamed) {
                 HasSubstr("sounds/broken.ogg"));
 }
 
+TEST_F(SilentAudioTest, AClipReadAgainFromItsFileDecodesAsOneHeldInMemory) {
+    ASSERT_FALSE(Content::Get().FileOnDisk(Hiss).empty());
+    const auto fromFile = LoadAsset<AudioClip>(Hiss);
+    const AudioClip held(Hiss, Content::Get().Read(Hiss));
+    const std::vector<std::int16_t> whole = held.Decode();
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(fromFile->Decode() == whole);
+
+    // As a long clip is played: a block from part of the way in.
+    constexpr int From = 30000;
+    AudioClip::Reader fromDisk(*fromFile, From);
+    AudioClip::Reader inMemory(held, From);
+    std::vector<std::int16_t> read(std::size_t(4096 * held.Channels()));
+    std::vector<std::int16_t> expected(read.size());
+    ASSERT_EQ(fromDisk.Read(read), inMemory.Read(expected));
+    EXPECT_TRUE(read == expected);
+    EXPECT_TRUE(std::equal(read.begin(), read.end(), whole.begin() + From * held.Channels()));
+}
+
 class MixedAudioTest : public Testing::EngineTest {
 protected:
     /// Root mean squares.

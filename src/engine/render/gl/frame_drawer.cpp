@@ -8,10 +8,6 @@
 namespace Engine::Gl {
 namespace {
 
-/// Bytes of pictures unpacked in one frame, from which the room that unpacking them took goes back
-/// to the system. The lobby's come to 18 MB.
-constexpr std::size_t UnpackedBeforeRelease = std::size_t(2) << 20;
-
 constexpr int SmoothSamples = 4;
 
 bool IsSoftwareRasteriser() {
@@ -206,12 +202,6 @@ void FrameDrawer::DrawPicture(const Frame& frame, GLuint framebuffer) {
         glFlush();  // The rasteriser draws the world while the overlay is submitted.
     }
     DrawOverlay(frame);
-    // A level has just been baked, or a screen full of pictures unpacked, on all cores, or the
-    // copy for effects let go: the heap would keep the room that this took.
-    if (_cache.TakeUnpackedBytes() >= UnpackedBeforeRelease || !frame.picturesToPrepare.empty() ||
-        dropsCopy) {
-        Memory::ReleaseFreedMemory();
-    }
 }
 
 void FrameDrawer::DrawWorld(const Frame& frame, GLuint framebuffer) {

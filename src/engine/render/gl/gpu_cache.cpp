@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "engine/core/parallel.h"
+#include "engine/platform/memory.h"
 
 namespace Engine::Gl {
 namespace {
 
 /// Bytes of pictures that are unpacked together, on all cores.
 constexpr std::size_t BatchBytes = std::size_t(8) << 20;
+
+/// Bytes of pictures unpacked at once from which the heap's free room goes back to the system
+/// first. The lobby's come to 18 MB; the pictures that one frame of play shows anew, to less.
+constexpr std::size_t UnpackedAfterRelease = std::size_t(2) << 20;
 
 /// Pictures drawn in between, such as warm-ups, or a character that steps out of sight for a
 /// moment, should not make the copies of its poses again.
@@ -327,7 +332,9 @@ void GpuCache::Prepare(std::vector<std::shared_ptr<const Texture>> textures) {
         incoming += BytesOf(*texture, true);
     }
     KeepWithinBudget(incoming);
-    _unpackedBytes += incoming;
+    if (incoming >= UnpackedAfterRelease) {
+        Memory::ReleaseFreedMemory();
+    }
     for (std::size_t first = 0, end = 0; first < textures.size(); first = end) {
         for (std::size_t batch = 0;
              end < textures.size() &&

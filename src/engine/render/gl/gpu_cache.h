@@ -59,6 +59,8 @@ public:
     void Bind(TextureUnit unit, GLuint texture, Sampling sampling);
 
     /// Copies these ahead of their use, unpacking them on all cores. Null ones are passed over.
+    /// Before a screen full of them, hands the heap's free room back to the system first, so that
+    /// what play left free there does not stand beside what unpacking takes.
     void Prepare(std::vector<std::shared_ptr<const Texture>> textures);
     /// Keeps the copies of these, and no longer any others, however long they are not drawn.
     /// For the pictures of a level, which may be out of sight for a while.
@@ -68,8 +70,6 @@ public:
 
     /// What the copies of pictures take, in bytes.
     std::size_t PictureBytes() const { return _pictureBytes; }
-    /// The bytes of the copies that `Prepare` has made since this was last asked.
-    std::size_t TakeUnpackedBytes() { return std::exchange(_unpackedBytes, 0); }
 
 private:
     /// Of a skinned mesh: uv and colour come from the mesh's copy, and the rest from the pose.
@@ -123,7 +123,6 @@ private:
     std::array<Sampler, 3> _samplers;  ///< By `Sampling`.
     std::size_t _pictureBudget;
     std::size_t _pictureBytes = 0;
-    std::size_t _unpackedBytes = 0;
     std::uint64_t _frame = 0;
 };
 
