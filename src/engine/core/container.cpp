@@ -11,9 +11,9 @@ namespace {
 
 using Detail::Binding;
 
-const Binding::Contract* FindContract(const Binding& binding, Type type) {
+const Binding::Contract* FindContract(const Binding& binding, Type type, std::size_t hash) {
     for (const Binding::Contract& contract : binding.contracts) {
-        if (contract.type == type) {
+        if (contract.hash == hash && contract.type == type) {
             return &contract;
         }
     }
@@ -85,9 +85,10 @@ void* Container::Find(Type contract, std::string_view id, bool isRequired) {
     const auto name = [&] {
         return id.empty() ? contract.Name() : Format("{0} \"{1}\"", contract, id);
     };
+    const std::size_t hash = contract.Hash();
     Binding* found = nullptr;
     for (const auto& binding : _bindings) {
-        if (binding->id == id && FindContract(*binding, contract)) {
+        if (binding->id == id && FindContract(*binding, contract, hash)) {
             if (found) {
                 Fail(name() + " is bound more than once");
             }
@@ -95,7 +96,7 @@ void* Container::Find(Type contract, std::string_view id, bool isRequired) {
         }
     }
     if (found) {
-        return FindContract(*found, contract)->cast(InstanceOf(*found));
+        return FindContract(*found, contract, hash)->cast(InstanceOf(*found));
     }
     if (_parent) {
         return _parent->Find(contract, id, isRequired);
@@ -119,10 +120,11 @@ void* Container::FindForParameter(Type contract, const Arguments& arguments) {
 }
 
 std::vector<void*> Container::FindAll(Type contract) {
+    const std::size_t hash = contract.Hash();
     std::vector<void*> all;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         Binding& binding = *_bindings[i];
-        if (const Binding::Contract* found = FindContract(binding, contract)) {
+        if (const Binding::Contract* found = FindContract(binding, contract, hash)) {
             all.push_back(found->cast(InstanceOf(binding)));
         }
     }

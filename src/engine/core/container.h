@@ -63,6 +63,8 @@ struct Binding {
     struct Contract {
         Type type;
         void* (*cast)(void* instance);
+        /// Compared first: telling two classes apart by name takes a string comparison.
+        std::size_t hash = type.Hash();
     };
 
     Type type;
