@@ -19,6 +19,7 @@ class Image final : public Graphic {
 public:
     void Describe(Fields& fields) override;
 
+    const Asset<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
     /// The share of it that is shown, 0 to 1.
     float FillAmount() const { return _fillAmount; }

@@ -19,6 +19,7 @@ void Frame::Reset(int newWidth, int newHeight) {
     overlay.Clear();
     warmUp.clear();
     picturesToPrepare.clear();
+    picturesAhead.clear();
 }
 
 std::size_t Frame::TriangleCount() const {

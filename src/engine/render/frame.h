@@ -96,6 +96,8 @@ struct Frame {
     DrawList overlay;
     std::vector<ShaderFamily> warmUp;  ///< To be got ready from this frame on.
     std::vector<std::shared_ptr<const Texture>> picturesToPrepare;  ///< For later frames.
+    /// For a screen that is shown later in the level, kept with its pictures.
+    std::vector<std::shared_ptr<const Texture>> picturesAhead;
 };
 
 }  // namespace Engine

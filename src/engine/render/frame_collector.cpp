@@ -1,11 +1,14 @@
 #include "engine/render/frame_collector.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <utility>
 
+#include "engine/canvas/image.h"
 #include "engine/canvas/screen.h"
+#include "engine/canvas/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -120,19 +123,7 @@ private:
 
     /// Also of what is hidden or far away, so that no picture is unpacked in the middle of play.
     void ListPicturesOf(const SceneObject& level) {
-        const auto add = [this](const Asset<Material>& material) {
-            if (material) {
-                _frame.picturesToPrepare.push_back(material->GetTexture(MaterialProperty::BaseMap));
-            }
-        };
-        for (const auto* renderer :
-             level.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
-            std::ranges::for_each(renderer->Materials(), add);
-        }
-        for (const auto* environment :
-             level.GetComponentsInChildren<Environment>(Search::IncludeInactive)) {
-            add(environment->atmosphere.skybox);
-        }
+        std::ranges::move(PicturesOf(level), std::back_inserter(_frame.picturesToPrepare));
     }
 
     bool IsOnDrawnLayer(const Component& component) const {
@@ -378,6 +369,32 @@ private:
 
 }  // namespace
 
+std::vector<std::shared_ptr<const Texture>> PicturesOf(const SceneObject& root) {
+    std::vector<std::shared_ptr<const Texture>> pictures;
+    const auto add = [&](const Asset<Material>& material) {
+        if (material) {
+            pictures.push_back(material->GetTexture(MaterialProperty::BaseMap));
+        }
+    };
+    for (const auto* renderer : root.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        std::ranges::for_each(renderer->Materials(), add);
+    }
+    for (const auto* environment :
+         root.GetComponentsInChildren<Environment>(Search::IncludeInactive)) {
+        add(environment->atmosphere.skybox);
+    }
+    for (const auto* image : root.GetComponentsInChildren<Image>(Search::IncludeInactive)) {
+        if (image->GetSprite()) {
+            pictures.push_back(image->GetSprite()->texture);
+        }
+    }
+    return pictures;
+}
+
+void PreparePictures(std::vector<std::shared_ptr<const Texture>> pictures) {
+    RenderWorld::Get().picturesAhead = std::move(pictures);
+}
+
 void CollectFrame(Frame& frame) {
     RenderWorld& world = RenderWorld::Get();
     frame.Reset(Screen::Get().Width(), Screen::Get().Height());
@@ -389,6 +406,11 @@ void CollectFrame(Frame& frame) {
     }
     if (const Camera* camera = Camera::Drawing()) {
         Guarded([&] { WorldCollector(frame, *camera).Collect(); });
+    }
+    // Not with a level's own, which are unpacked while its light is baked, when the most memory is
+    // in use.
+    if (frame.picturesToPrepare.empty()) {
+        frame.picturesAhead = std::exchange(world.picturesAhead, {});
     }
     Guarded([&] { world.OnDrawOverlay(frame.overlay); });
     world.hasBeenDrawn = world.hasBeenDrawn || frame.view || !frame.overlay.Batches().empty();

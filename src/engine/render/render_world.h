@@ -3,6 +3,7 @@
 //     components --CollectFrame--> Frame (plain data) --Gl::FrameDrawer--> window or screenshot
 #pragma once
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Light;
 class MeshRenderer;
 class Outline;
 class StaticGeometry;
+class Texture;
 class Volume;
 
 /// What takes part in the picture. Components list themselves while enabled, the latest last.
@@ -38,6 +40,8 @@ struct RenderWorld {
     std::vector<StaticGeometry*> staticGeometry;
     std::vector<Volume*> volumes;
     std::set<ShaderFamily> pendingWarmUp;
+    /// See `PreparePictures`; handed to the next frame collected.
+    std::vector<std::shared_ptr<const Texture>> picturesAhead;
     bool hasBeenDrawn = false;  ///< A frame that shows something has been collected.
 };
 

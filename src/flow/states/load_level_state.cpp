@@ -19,6 +19,7 @@
 #include "services/analytics/events/skin_events.h"
 #include "ui/arrows/arrows_service.h"
 #include "ui/framework/screens_service.h"
+#include "ui/screens/hud/hud_screen_data.h"
 #include "ui/screens/loading/loading_screen_data.h"
 #include "units/enemies/enemy_service.h"
 #include "units/player/player_service.h"
@@ -60,6 +61,9 @@ void LoadLevelState::SetupLevel() {
         SetupHideGameplay(levelInfo);
     }
     SendStartSkinEvent();
+    // Unpacked behind the loading screen, or the end of the countdown, which shows most of them,
+    // would stall.
+    _services.screens.PreparePictures<HUDScreenData>();
 }
 
 GameplayLevelInfo& LoadLevelState::GetLevelInfo() const {

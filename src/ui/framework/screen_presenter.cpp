@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/render/frame_collector.h"
 #include "foundation/pools/game_object_pools_service.h"
 #include "foundation/utilities/guards.h"
 #include "ui/widgets/sound_click_service.h"
@@ -38,6 +39,22 @@ void ScreenPresenterBase::Close() {
     CleanupView();
     _state = ScreenState::Hidden;
     OnClosed(*this);
+}
+
+void ScreenPresenterBase::PreparePictures() {
+    if (IsOpen()) {
+        return;
+    }
+    Engine::SceneObject& object = _context.poolsService.Get(_context.poolConfig);
+    std::vector<std::shared_ptr<const Engine::Texture>> pictures;
+    Engine::Guarded([&] { pictures = PicturesToPrepare(object.RequireComponent<ScreenView>()); });
+    _context.poolsService.Release(object);
+    Engine::PreparePictures(std::move(pictures));
+}
+
+std::vector<std::shared_ptr<const Engine::Texture>> ScreenPresenterBase::PicturesToPrepare(
+    const ScreenView& view) {
+    return Engine::PicturesOf(view.GetObject());
 }
 
 void ScreenPresenterBase::OpenInternal() {

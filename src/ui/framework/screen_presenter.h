@@ -14,12 +14,17 @@
 #include <concepts>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/core/type.h"
 #include "ui/framework/presenter_data.h"
 #include "ui/framework/screen_view.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace Game {
 
@@ -38,6 +43,10 @@ public:
     virtual void Open(SharedPresenterData data) = 0;
     /// Does nothing unless it is open.
     virtual void Close() = 0;
+    /// Has the pictures that it will show unpacked with the next frame, so that the frame in which
+    /// they first show does not stall: for a screen that opens in the middle of play. Does
+    /// nothing while it is open.
+    virtual void PreparePictures() = 0;
 
     /// Shown, or being shown.
     bool IsOpen() const {
@@ -63,6 +72,7 @@ public:
     ScreenState State() const final { return _state; }
     void Open(SharedPresenterData data) final;
     void Close() final;
+    void PreparePictures() final;
 
 protected:
     ScreenPresenterBase(const ScreenContext& context, Engine::Type dataType, Engine::Type viewType)
@@ -71,6 +81,10 @@ protected:
     /// An override calls these first. The view is there during both.
     virtual void OpenInternal();
     virtual void CloseInternal();
+    /// Those of `view`, hidden parts included, which is not open. An override leaves out what
+    /// this opening will not show, and adds what it sets.
+    virtual std::vector<std::shared_ptr<const Engine::Texture>> PicturesToPrepare(
+        const ScreenView& view);
 
     /// Asks for another screen. Throws for a record of this one.
     void SetNext(SharedPresenterData data);

@@ -41,6 +41,10 @@ void ScreensService::Close(Engine::Type dataType) {
     GetPresenter(dataType).Close();
 }
 
+void ScreensService::PreparePictures(Engine::Type dataType) {
+    GetPresenter(dataType).PreparePictures();
+}
+
 std::vector<Engine::Type> ScreensService::OpenedScreens() const {
     std::vector<Engine::Type> opened;
     for (const Presenters* presenters : {&_windowPresenters, &_dialogPresenters}) {

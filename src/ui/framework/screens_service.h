@@ -37,6 +37,8 @@ public:
     virtual void Close(Engine::Type dataType) = 0;
     /// The record classes of the screens that are open, windows first.
     virtual std::vector<Engine::Type> OpenedScreens() const = 0;
+    /// See `IScreenPresenter::PreparePictures`.
+    virtual void PreparePictures(Engine::Type dataType) = 0;
 
     template <std::derived_from<IPresenterData> TData>
     void OpenScreen(TData data) {
@@ -52,6 +54,11 @@ public:
     void Close() {
         Close(Engine::Type::Of<TData>());
     }
+
+    template <class TData>
+    void PreparePictures() {
+        PreparePictures(Engine::Type::Of<TData>());
+    }
 };
 
 /// Keeps one presenter for each record class, made on first use.
@@ -63,6 +70,7 @@ public:
     using IScreensService::Close;
     using IScreensService::IsOpened;
     using IScreensService::OpenScreen;
+    using IScreensService::PreparePictures;
 
     IScreenPresenter* CurrentWindow() const override;
     IScreenPresenter* CurrentDialog() const override;
@@ -71,6 +79,7 @@ public:
     void OpenScreen(SharedPresenterData data) override;
     void Close(Engine::Type dataType) override;
     std::vector<Engine::Type> OpenedScreens() const override;
+    void PreparePictures(Engine::Type dataType) override;
 
 private:
     using Presenters = std::map<Engine::Type, std::unique_ptr<IScreenPresenter>>;

@@ -5,6 +5,7 @@
 #include "engine/canvas/text/text_block.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame.h"
+#include "engine/render/frame_collector.h"
 #include "engine/render/offscreen_display.h"
 
 namespace Engine {
@@ -75,6 +76,27 @@ TEST_F(CanvasPicture, SlicesMasksGroupsAndGreyApply) {
     EXPECT_EQ(CountOf(Red), 30 * 20);
     EXPECT_THAT(At(1250, 700), Testing::IsNear(Vec3{128, 128, 255}, 3.0f));
     EXPECT_NEAR(At(640, 360).x, At(640, 360).z, 1.0f);
+}
+
+TEST_F(CanvasPicture, AHiddenPartsPicturesAreHandedToTheNextFrameAlone) {
+    SceneObject& screen = Show(R"({"children": [
+        {"active": false, "components": {"Image": {"sprite": "pictures/ui/rounded.png"}},
+         "children": [{"components": {"Image": {"sprite": "pictures/ui/circle.png"}}}]},
+        {"components": {"Image": {}}}]})");
+    const auto pictures = PicturesOf(screen);
+    std::vector<std::string> sizes;
+    for (const auto& picture : pictures) {
+        sizes.push_back(Format("{0}x{1}", picture->Width(), picture->Height()));
+    }
+    EXPECT_THAT(sizes, testing::UnorderedElementsAre("80x80", "256x256"))
+        << "none for a plain image";
+
+    PreparePictures(pictures);
+    Frame frame;
+    CollectFrame(frame);
+    EXPECT_EQ(frame.picturesAhead, pictures);
+    CollectFrame(frame);
+    EXPECT_TRUE(frame.picturesAhead.empty()) << "once";
 }
 
 TEST_F(CanvasPicture, TextStaysSharpWhenEnlargedAndHasItsOutline) {

@@ -59,6 +59,30 @@ TEST_F(PictureCopiesTest, ALevelsPicturesAndMadeOnesStayHoweverLongUnseen) {
     EXPECT_EQ(cache.PictureBytes(), Each + 64 * 64 * 4) << "no longer kept, both went";
 }
 
+TEST_F(PictureCopiesTest, PicturesKeptAlsoStayBesideALevelsUntilItsNextList) {
+    constexpr std::size_t Each = 64 * 64 * 4 * 4 / 3;
+    const auto picture = [] { return std::make_shared<const Texture>(64, 64); };
+    GpuCache cache(false, Each);
+    cache.Sweep();
+    const std::vector<std::shared_ptr<const Texture>> level{picture()};
+    const std::vector<std::shared_ptr<const Texture>> screen{picture()};
+    cache.Prepare(level);
+    cache.KeepOnly(level);
+    cache.Prepare(screen);
+    cache.KeepAlso(screen);
+    cache.Sweep();
+    cache.Sweep();
+    cache.Sweep();
+    cache.Prepare({picture()});
+    EXPECT_EQ(cache.PictureBytes(), 3 * Each) << "both kept";
+
+    cache.KeepOnly(level);
+    cache.Sweep();
+    cache.Sweep();
+    cache.Prepare({picture()});
+    EXPECT_EQ(cache.PictureBytes(), 2 * Each) << "the screen's went with the level's next list";
+}
+
 TEST_F(PictureCopiesTest, ACopyGainsMipLevelsWhenFirstMadeWithoutAndKeepsItsRoomThroughEdits) {
     const auto picture = std::make_shared<Texture>(64, 64);
     GpuCache cache(false);

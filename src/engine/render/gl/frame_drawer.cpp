@@ -174,8 +174,14 @@ void FrameDrawer::QueueWarmUpFrames(std::span<const WarmUpShare> shares, int scr
 void FrameDrawer::DrawPicture(const Frame& frame, GLuint framebuffer) {
     _cache.Sweep();
     if (!frame.picturesToPrepare.empty()) {
+        // What the last level kept beside its own may go first, to make room for this one's.
+        _cache.KeepOnly(frame.picturesToPrepare);
         _cache.Prepare(frame.picturesToPrepare);
         _cache.KeepOnly(frame.picturesToPrepare);
+    }
+    if (!frame.picturesAhead.empty()) {
+        _cache.Prepare(frame.picturesAhead);
+        _cache.KeepAlso(frame.picturesAhead);
     }
     _cache.Prepare(MipMappedPicturesOf(frame));
     glViewport(0, 0, frame.width, frame.height);

@@ -391,6 +391,10 @@ void GpuCache::KeepOnly(std::span<const std::shared_ptr<const Texture>> textures
     for (auto& [texture, copy] : _textures) {
         copy.isKept = false;
     }
+    KeepAlso(textures);
+}
+
+void GpuCache::KeepAlso(std::span<const std::shared_ptr<const Texture>> textures) {
     for (const auto& texture : textures) {
         if (const auto found = texture ? _textures.find(texture.get()) : _textures.end();
             found != _textures.end()) {

@@ -65,6 +65,9 @@ public:
     /// Keeps the copies of these, and no longer any others, however long they are not drawn.
     /// For the pictures of a level, which may be out of sight for a while.
     void KeepOnly(std::span<const std::shared_ptr<const Texture>> textures);
+    /// Keeps these as well, until the next `KeepOnly`. For the pictures of a screen that opens in
+    /// the middle of a level.
+    void KeepAlso(std::span<const std::shared_ptr<const Texture>> textures);
     /// Once a frame, before it is drawn: frees the copies of what no longer exists.
     void Sweep();
 
@@ -103,7 +106,7 @@ private:
         int levels = 0;  ///< Of its storage; none before the first upload.
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;  ///< The last in which it was bound.
-        bool isKept = false;          ///< See `KeepOnly`.
+        bool isKept = false;          ///< See `KeepOnly` and `KeepAlso`.
     };
 
     /// Makes the copy if there is none, which leaves its layout bound.

@@ -1,6 +1,11 @@
 #include "ui/screens/hud/hud_screen_presenter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/canvas/controls/joystick.h"
+#include "engine/canvas/sprite.h"
+#include "engine/render/frame_collector.h"
 #include "flow/rules/game_result_tracker.h"
 #include "flow/states/game_over_state.h"
 #include "flow/states/game_state_machine.h"
@@ -89,6 +94,30 @@ void HUDScreenPresenter::CloseInternal() {
     for (const auto& counter : view.ConsumableViews()) {
         _services->counters.Unregister(*counter);
     }
+}
+
+std::vector<std::shared_ptr<const Engine::Texture>> HUDScreenPresenter::PicturesToPrepare(
+    const ScreenView& view) {
+    std::vector<std::shared_ptr<const Engine::Texture>> pictures =
+        WindowScreenPresenter::PicturesToPrepare(view);
+    if (_services->player.IsHunter()) {  // A hunter repairs nothing, so these stay hidden.
+        const auto& hud = static_cast<const HUDScreenView&>(view);
+        const std::array<const Engine::Component*, 2> unseen{&hud.Tasks(), &hud.RepairView()};
+        for (const Engine::Component* part : unseen) {
+            for (const auto& picture : Engine::PicturesOf(part->GetObject())) {
+                if (const auto found = std::ranges::find(pictures, picture);
+                    found != pictures.end()) {
+                    pictures.erase(found);  // One use of it; another part may show it too.
+                }
+            }
+        }
+    }
+    for (const UnitId unitId : _services->victims.Units()) {  // Their portraits.
+        if (const Engine::Asset<Engine::Sprite> icon = _services->victims.GetIcon(unitId)) {
+            pictures.push_back(icon->texture);
+        }
+    }
+    return pictures;
 }
 
 void HUDScreenPresenter::SetUpTimer() {

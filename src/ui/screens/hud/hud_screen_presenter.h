@@ -23,6 +23,8 @@ private:
 
     void OpenInternal() override;
     void CloseInternal() override;
+    std::vector<std::shared_ptr<const Engine::Texture>> PicturesToPrepare(
+        const ScreenView& view) override;
 
     void SetUpTimer();
     void SetUpControls();
