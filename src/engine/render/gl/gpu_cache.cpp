@@ -13,8 +13,9 @@
 namespace Engine::Gl {
 namespace {
 
-/// Bytes of pictures that are unpacked together, on all cores.
-constexpr std::size_t BatchBytes = std::size_t(8) << 20;
+/// Bytes of pictures that are unpacked together, on all cores. Their unpacked levels wait beside
+/// what the cache already holds until they are stored, at the moments when memory peaks.
+constexpr std::size_t BatchBytes = std::size_t(4) << 20;
 
 /// Bytes of pictures unpacked at once from which the heap's free room goes back to the system
 /// first. The lobby's come to 18 MB; the pictures that one frame of play shows anew, to less.
