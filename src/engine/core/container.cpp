@@ -82,6 +82,10 @@ void* Container::Find(Type contract, std::string_view id, bool isRequired) {
     if (contract == Type::Of<Container>()) {
         return this;
     }
+    if (const Detail::Lookups::Found* known = _lookups.Find(contract, id)) {
+        const Detail::Lookups::Found found = *known;  // Creating the instance may bind more.
+        return found.contract->cast(InstanceOf(*found.binding));
+    }
     const auto name = [&] {
         return id.empty() ? contract.Name() : Format("{0} \"{1}\"", contract, id);
     };
@@ -96,7 +100,9 @@ void* Container::Find(Type contract, std::string_view id, bool isRequired) {
         }
     }
     if (found) {
-        return FindContract(*found, contract, hash)->cast(InstanceOf(*found));
+        const Binding::Contract* asked = FindContract(*found, contract, hash);
+        _lookups.Remember(contract, id, {found, asked});
+        return asked->cast(InstanceOf(*found));
     }
     if (_parent) {
         return _parent->Find(contract, id, isRequired);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -82,13 +83,46 @@ struct Binding {
     Lifetime lifetime;
 };
 
+/// What each contract and id was last found as. Any change to the bindings forgets it all.
+class Lookups {
+public:
+    struct Found {
+        Binding* binding;
+        const Binding::Contract* contract;
+    };
+
+    const Found* Find(Type contract, std::string_view id) const {
+        const auto found = _found.find({contract, std::string(id)});
+        return found == _found.end() ? nullptr : &found->second;
+    }
+    void Remember(Type contract, std::string_view id, Found found) {
+        _found.insert_or_assign({contract, std::string(id)}, found);
+    }
+    void Forget() { _found.clear(); }
+
+private:
+    struct Key {
+        Type contract;
+        std::string id;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return key.contract.Hash() ^ std::hash<std::string>()(key.id);
+        }
+    };
+
+    std::unordered_map<Key, Found, KeyHash> _found;
+};
+
 }  // namespace Detail
 
 /// Says more about a binding. Without `As`, it is found by its own class.
 template <class T>
 class Binder {
 public:
-    explicit Binder(Detail::Binding& binding) : _binding(binding) {}
+    Binder(Detail::Binding& binding, Detail::Lookups& lookups)
+        : _binding(binding), _lookups(lookups) {}
 
     /// The types that it can be asked for. List `T` too, if its own class is one of them.
     template <class... Contracts>
@@ -97,12 +131,14 @@ public:
             _binding.contracts.clear();
         }
         (_binding.contracts.push_back({Type::Of<Contracts>(), &Cast<Contracts>}), ...);
+        _lookups.Forget();
         return *this;
     }
 
     /// It is asked for as `Named<Contract, "id">`.
     Binder WithId(std::string id) {
         _binding.id = std::move(id);
+        _lookups.Forget();
         return *this;
     }
 
@@ -126,6 +162,7 @@ private:
     }
 
     Detail::Binding& _binding;
+    Detail::Lookups& _lookups;
 };
 
 class Container {
@@ -238,6 +275,7 @@ private:
     Container* _parent;
     std::shared_ptr<std::vector<const Detail::Binding*>> _chain;  ///< What is being created now.
     std::vector<std::unique_ptr<Detail::Binding>> _bindings;
+    Detail::Lookups _lookups;
     std::vector<Detail::Binding*> _created;
     bool _isDisposed = false;
 };
@@ -327,7 +365,8 @@ Binder<T> Container::Add(std::function<std::shared_ptr<void>(Container&)> create
             return static_cast<T*>(instance)->GetLifetime();
         };
     }
-    return Binder<T>(binding);
+    _lookups.Forget();
+    return Binder<T>(binding, _lookups);
 }
 
 template <class T, class... Fillers>

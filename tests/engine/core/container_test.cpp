@@ -79,6 +79,20 @@ TEST(Container, FillsSequencesIdsAndArguments) {
     EXPECT_EQ(container.ResolveAll<ISeat>().front(), &container.Resolve<ISeat>());
 }
 
+TEST(Container, LooksAgainOnceTheBindingsChange) {
+    Journal journal;
+    Container container;
+    container.Bind<Seat<1>>(std::ref(journal)).As<ISeat>();
+    EXPECT_EQ(container.Resolve<ISeat>().Number(), 1);
+    EXPECT_EQ(container.TryResolve<Seat<1>>(), nullptr);
+
+    container.Bind<Seat<2>>(std::ref(journal)).As<ISeat>();
+    EXPECT_THAT(ErrorOf([&] { container.Resolve<ISeat>(); }),
+                testing::HasSubstr("is bound more than once"));
+    container.Bind<Seat<3>>(std::ref(journal)).As<ISeat>().WithId("stool");
+    EXPECT_EQ(container.Resolve<ISeat>("stool").Number(), 3);
+}
+
 TEST(Container, NamesTheChainOfAMissingOrCircularDependency) {
     Container container;
     container.Bind<Hen>();
