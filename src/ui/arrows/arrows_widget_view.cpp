@@ -11,7 +11,8 @@ void ArrowsWidgetView::Describe(Engine::Fields& fields) {
 }
 
 void ArrowsWidgetView::SpreadOut() const {
-    std::vector<Engine::Rect> taken;
+    std::vector<Engine::Rect>& taken = _taken;
+    taken.clear();
     for (const auto& element : _keepClear) {
         if (element->GetObject().IsActiveInHierarchy()) {
             taken.push_back(element->ScreenRect());

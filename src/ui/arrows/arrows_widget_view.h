@@ -31,6 +31,7 @@ private:
     Engine::Handle<ClosestHunterTargetIndicatorView> _hunterArrow;
     std::vector<Engine::Handle<ClosestTargetIndicatorView>> _repairItemArrows;
     std::vector<Engine::Handle<Engine::RectTransform>> _keepClear;
+    mutable std::vector<Engine::Rect> _taken;  ///< Room for `SpreadOut`, kept between frames.
 };
 
 }  // namespace Game

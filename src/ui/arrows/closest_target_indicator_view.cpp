@@ -38,7 +38,20 @@ void ClosestTargetIndicatorView::UpdateView(const DirectionArrowPlaceData& place
 
 Engine::Rect ClosestTargetIndicatorView::MakeWay(std::span<const Engine::Rect> taken) {
     const Engine::Rect box = Footprint();
-    _wantedShift = ShiftToFreePlace(box, Engine::Screen::Get().SafeArea(), taken, _wantedShift);
+    const Engine::Rect bounds = Engine::Screen::Get().SafeArea();
+    // An arrow that stands still among others that do finds the same way out again.
+    const bool asBefore = _hasLastWay && _lastWay.box == box && _lastWay.bounds == bounds &&
+                          _lastWay.previous == _wantedShift &&
+                          std::ranges::equal(_lastWay.taken, taken);
+    if (!asBefore) {
+        _lastWay.box = box;
+        _lastWay.bounds = bounds;
+        _lastWay.taken.assign(taken.begin(), taken.end());
+        _lastWay.previous = _wantedShift;
+        _lastWay.shift = ShiftToFreePlace(box, bounds, taken, _wantedShift);
+        _hasLastWay = true;
+    }
+    _wantedShift = _lastWay.shift;
     _shift = Engine::Lerp(_shift.value_or(_wantedShift), _wantedShift,
                           Engine::Time::Delta() * MakeWayRate);
     const Vec2 pixel = _position + *_shift;
@@ -50,6 +63,7 @@ void ClosestTargetIndicatorView::OnDisable() {
     _position = {};
     _wantedShift = {};
     _shift.reset();
+    _hasLastWay = false;
 }
 
 Engine::Rect ClosestTargetIndicatorView::Footprint() const {

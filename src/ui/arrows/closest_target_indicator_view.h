@@ -43,9 +43,20 @@ private:
     std::vector<Engine::Handle<Engine::Transform>> _upright;  ///< Go round with it, but stay level.
     std::vector<Engine::Handle<Engine::RectTransform>> _parts;  ///< What must not be covered.
 
+    /// What the last search for a free place was given, and what it found.
+    struct Way {
+        Engine::Rect box;
+        Engine::Rect bounds;
+        std::vector<Engine::Rect> taken;
+        Vec2 previous;
+        Vec2 shift;
+    };
+
     Vec2 _position;
     Vec2 _wantedShift;
     std::optional<Vec2> _shift;  ///< Follows `_wantedShift`; empty until it is first shown.
+    Way _lastWay;
+    bool _hasLastWay = false;
 };
 
 /// The hunter's portrait, with arrows that turn round it.

@@ -18,27 +18,30 @@ bool Overlap(Rect a, Rect b) {
            b.min.y + Touch < a.max.y;
 }
 
-/// Along one axis, the best shift is none at all or one that just clears something.
-std::vector<float> Stops(float Vec2::* axis, Rect box, Rect bounds, std::span<const Rect> taken) {
+/// Along one axis, the best shift is none at all or one that just clears something. Fills
+/// `stops`, whose room is kept from one call to the next.
+void Stops(float Vec2::* axis, Rect box, Rect bounds, std::span<const Rect> taken,
+           std::vector<float>& stops) {
     const auto inBounds = [&](float shift) {
         return std::max(std::min(shift, bounds.max.*axis - box.max.*axis),
                         bounds.min.*axis - box.min.*axis);
     };
-    std::vector<float> stops;
-    stops.reserve(1 + 2 * taken.size());
+    stops.clear();
     stops.push_back(inBounds(0.0f));
     for (const Rect& other : taken) {
         stops.push_back(inBounds(other.min.*axis - box.max.*axis));
         stops.push_back(inBounds(other.max.*axis - box.min.*axis));
     }
-    return stops;
 }
 
 }  // namespace
 
 Vec2 ShiftToFreePlace(Rect box, Rect bounds, std::span<const Rect> taken, Vec2 previous) {
-    const std::vector<float> across = Stops(&Vec2::x, box, bounds, taken);
-    const std::vector<float> up = Stops(&Vec2::y, box, bounds, taken);
+    // Every arrow asks in every frame, always on the game's thread.
+    static std::vector<float> across;
+    static std::vector<float> up;
+    Stops(&Vec2::x, box, bounds, taken, across);
+    Stops(&Vec2::y, box, bounds, taken, up);
     Vec2 best{across.front(), up.front()};
     float lowestCost = std::numeric_limits<float>::max();
     for (const float x : across) {

@@ -83,6 +83,23 @@ TEST_F(ArrowsTest, ArrowsStayOnTheScreenAndOffEachOther) {
     }
 }
 
+TEST_F(ArrowsTest, AnArrowThatStandsStillMakesWayForOneThatComesOntoIt) {
+    const auto center = [&](const std::string& path) {
+        return Engine::RectTransform::Of(Find(path)).ScreenRect().Center();
+    };
+    points[Fuse] = {0, 1, 6};
+    points[Lever] = {-3, 1, 6};
+    RunLateFrames(60);
+    const Vec2 alone = center("Arrow2/Tag");
+    // The first arrow has the first choice, so the second, which has not moved, must give way.
+    points[Fuse] = points[Lever];
+    RunLateFrames(60);
+    const Engine::Rect first = Engine::RectTransform::Of(Find("Arrow1/Tag")).ScreenRect();
+    const Vec2 apart = first.Center() - center("Arrow2/Tag");
+    EXPECT_TRUE(std::abs(apart.x) >= first.Size().x || std::abs(apart.y) >= first.Size().y);
+    EXPECT_THAT(first.Center(), IsNear(alone, 0.1f));
+}
+
 TEST_F(ArrowsTest, TheDoorIsMarkedOnceThePlayerHasTheKey) {
     RunLateFrames();
     EXPECT_FALSE(IsShown("DoorArrow"));
