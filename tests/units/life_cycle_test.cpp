@@ -144,6 +144,33 @@ TEST_F(UnitLifeTest, FootprintsAreAStrideApartAndFadeBackIntoTheirPool) {
     EXPECT_EQ(CountOf<Footprint>(), 0);
 }
 
+TEST_F(UnitLifeTest, AFootprintTakenUpMidwayFadesAfreshOncePutDownAgain) {
+    const UnitId id = AddVictim();
+    auto& footprints = Get<IUnitFootprintService>();
+    const auto putDown = [&](float x) {
+        Get<IUnitNavigationService>().SetPosition(id, {x, 0, 0});
+        footprints.TryPlaceFootprint(id);
+        return Engine::FindObjectOfType<Footprint>()->GetComponent<Engine::Renderer>();
+    };
+    putDown(0.0f);
+    RunSeconds(1.5);
+    footprints.ClearFootprints(id);
+    EXPECT_EQ(CountOf<Footprint>(), 0);
+
+    // Put down again at once, and then a frame after being taken up.
+    const Engine::Renderer* mark = putDown(2.0f);
+    RunSeconds(1.5);
+    EXPECT_NEAR(mark->ColorOf(0).a, 0.5f, 0.05f);
+    footprints.ClearFootprints(id);
+    RunFrames();
+    mark = putDown(4.0f);
+    const float full = mark->ColorOf(0).a;
+    RunSeconds(0.9);
+    EXPECT_EQ(mark->ColorOf(0).a, full);
+    RunSeconds(1.3);
+    EXPECT_EQ(CountOf<Footprint>(), 0);
+}
+
 TEST_F(UnitLifeTest, RandomConfigsComeInRunsWithoutRepeats) {
     for (const int count : {0, 1, 3, 5, 7}) {
         Engine::Json configs;

@@ -11,6 +11,7 @@
 #include "units/configs/unit_config.h"
 #include "units/configs/unit_config_repository.h"
 #include "units/core/unit_registries.h"
+#include "units/footprints/footprint_fader.h"
 #include "units/footprints/unit_footprint_service.h"
 #include "units/health/unit_health_service.h"
 #include "units/health/victim_effect_service.h"
@@ -46,6 +47,7 @@ void UnitInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<UnitRepairService>().As<IUnitRepairService>().Eager();
     container.Bind<UnitNameService>().As<IUnitNameService>().Eager();
     container.Bind<UnitFootprintService>().As<IUnitFootprintService>().Eager();
+    container.Bind<FootprintFader>();
     container.Bind<UnitReactionService>().As<IUnitReactionService>().Eager();
     container.Bind<UnitFieldOfViewService>().As<IUnitFieldOfViewService>().Eager();
     container.Bind<UnitAnimationService>().As<IUnitAnimationService>().Eager();
