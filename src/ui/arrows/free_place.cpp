@@ -19,7 +19,7 @@ bool Overlap(Rect a, Rect b) {
 }
 
 /// Along one axis, the best shift is none at all or one that just clears something. Fills
-/// `stops`, whose room is kept from one call to the next.
+/// `stops`.
 void Stops(float Vec2::* axis, Rect box, Rect bounds, std::span<const Rect> taken,
            std::vector<float>& stops) {
     const auto inBounds = [&](float shift) {
@@ -27,6 +27,7 @@ void Stops(float Vec2::* axis, Rect box, Rect bounds, std::span<const Rect> take
                         bounds.min.*axis - box.min.*axis);
     };
     stops.clear();
+    stops.reserve(1 + 2 * taken.size());
     stops.push_back(inBounds(0.0f));
     for (const Rect& other : taken) {
         stops.push_back(inBounds(other.min.*axis - box.max.*axis));
@@ -37,9 +38,8 @@ void Stops(float Vec2::* axis, Rect box, Rect bounds, std::span<const Rect> take
 }  // namespace
 
 Vec2 ShiftToFreePlace(Rect box, Rect bounds, std::span<const Rect> taken, Vec2 previous) {
-    // Every arrow asks in every frame, always on the game's thread.
-    static std::vector<float> across;
-    static std::vector<float> up;
+    std::vector<float> across;
+    std::vector<float> up;
     Stops(&Vec2::x, box, bounds, taken, across);
     Stops(&Vec2::y, box, bounds, taken, up);
     Vec2 best{across.front(), up.front()};
