@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/convex.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -11,6 +12,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include "engine/physics/simulation/bullet_math.h"
+#include "engine/physics/simulation/closest_points.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +20,9 @@ namespace {
 /// Bullet rounds the edges of a box by this much. No shape is thinner than twice this.
 constexpr float Margin = 0.002f;
 constexpr float SizeTolerance = 1e-4f;
+/// Cores nearer than this, in metres, give too uncertain a direction; the general search takes
+/// over.
+constexpr float CoreGap = 1e-3f;
 
 std::unique_ptr<btConvexShape> MakeShape(const Solid& solid) {
     if (solid.radius <= 0.0f) {
@@ -32,6 +37,49 @@ std::unique_ptr<btConvexShape> MakeShape(const Solid& solid) {
         return std::make_unique<btCapsuleShape>(radius, solid.halfCore.y * 2.0f);
     }
     return std::make_unique<btSphereShape>(radius);
+}
+
+/// A sphere's or capsule's core, as Bullet's shape has it: a segment with a radius round it.
+struct Round {
+    Vec3 from;
+    Vec3 to;
+    float radius;
+};
+
+Round RoundOf(const Solid& solid) {
+    const Vec3 half = solid.rotation * Vec3{0.0f, std::max(solid.halfCore.y, 0.0f), 0.0f};
+    return {solid.center - half, solid.center + half, std::max(solid.radius, Margin)};
+}
+
+/// The box inside a box's rounded edges.
+Vec3 BoxCoreOf(const Solid& solid) {
+    const Vec3 half = solid.halfCore;
+    return {std::max(half.x, Margin) - Margin, std::max(half.y, Margin) - Margin,
+            std::max(half.z, Margin) - Margin};
+}
+
+/// From the nearest points of the cores, with the radius round each.
+std::optional<Contact> FromCores(const Closest& closest, float radius, float otherRadius) {
+    const Vec3 gap = closest.onFirst - closest.onSecond;
+    const float distance = gap.Length();
+    if (!(distance >= CoreGap)) {
+        return std::nullopt;
+    }
+    const Vec3 normal = gap / distance;
+    return Contact{radius + otherRadius - distance, normal,
+                   closest.onSecond + normal * otherRadius};
+}
+
+std::optional<Contact> RoundContact(const Solid& solid, const Solid& other) {
+    const Round round = RoundOf(solid);
+    if (other.radius > 0.0f) {
+        const Round otherRound = RoundOf(other);
+        return FromCores(ClosestOnSegments(round.from, round.to, otherRound.from, otherRound.to),
+                         round.radius, otherRound.radius);
+    }
+    return FromCores(ClosestOnSegmentAndBox(round.from, round.to, other.center, other.rotation,
+                                            BoxCoreOf(other)),
+                     round.radius, Margin);
 }
 
 }  // namespace
@@ -52,6 +100,21 @@ void Convex::SetPose(Vec3 center, Quat rotation) {
 }
 
 Contact Convex::ContactWith(const Convex& other) const {
+    if (_solid.radius > 0.0f) {
+        if (const std::optional<Contact> contact = RoundContact(_solid, other._solid)) {
+            return *contact;
+        }
+    } else if (other._solid.radius > 0.0f) {
+        if (const std::optional<Contact> contact = RoundContact(other._solid, _solid)) {
+            // Seen from the other side: the point goes from this box's surface to the other's.
+            return {contact->depth, -contact->normal,
+                    contact->point - contact->normal * contact->depth};
+        }
+    }
+    return SearchContactWith(other);
+}
+
+Contact Convex::SearchContactWith(const Convex& other) const {
     btVoronoiSimplexSolver simplexSolver;
     btGjkEpaPenetrationDepthSolver depthSolver;
     btGjkPairDetector detector(_shape.get(), other._shape.get(), &simplexSolver, &depthSolver);

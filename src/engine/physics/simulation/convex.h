@@ -29,7 +29,11 @@ public:
     bool HasSizeOf(const Solid& other) const;
     void SetPose(Vec3 center, Quat rotation);
 
+    /// In closed form where the cores of the two lie apart, which is nearly always so for spheres
+    /// and capsules; otherwise by `SearchContactWith`.
     Contact ContactWith(const Convex& other) const;
+    /// By Bullet's general search, which serves any two shapes.
+    Contact SearchContactWith(const Convex& other) const;
 
 private:
     Solid _solid;
