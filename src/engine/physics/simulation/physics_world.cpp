@@ -24,7 +24,7 @@ constexpr int SettlingSolverIterations = 8;
 /// How near a body must come to a collider that goes, in metres, to be woken by it. Bounds already
 /// take in the margin within which Bullet keeps a contact.
 constexpr float WakeReach = 0.1f;
-/// After this many colliders change at once, as when a level loads, the search tree is rebuilt.
+/// After this many colliders change at once, as when a level loads, both trees are rebuilt.
 constexpr std::size_t ManyColliders = 100;
 
 /// Contacts and pairs for which room is made at the start; more are taken from the heap one by
@@ -171,6 +171,7 @@ void PhysicsWorld::RefreshColliders() {
     }
     if (_staleColliders.size() >= ManyColliders) {
         _bullet->broadphase.optimize();
+        _bullet->searchOnly.optimize();
     }
     _staleColliders.clear();
 }
