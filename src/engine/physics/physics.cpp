@@ -199,7 +199,7 @@ std::vector<Collider*> Overlap(const Solid& shape, LayerMask layers, TriggerInte
     std::vector<Collider*> colliders;
     for (const ColliderProxy* proxy :
          PhysicsWorld::Get().Near(shape.center, shape.Extents(), FilterFor(layers, triggers))) {
-        if (convex.ContactWith(proxy->GetConvex()).depth > 0.0f) {
+        if (convex.Overlaps(proxy->GetConvex())) {
             colliders.push_back(&proxy->GetCollider());
         }
     }

@@ -43,7 +43,7 @@ private:
     std::mt19937 _random;
 };
 
-TEST(ConvexContact, AgreesWithTheGeneralSearchInAnyPose) {
+TEST(ConvexContact, AgreesWithTheGeneralSearchOnContactAndOverlapInAnyPose) {
     Shapes shapes(7);
     int apart = 0;
     int overlapping = 0;
@@ -54,6 +54,9 @@ TEST(ConvexContact, AgreesWithTheGeneralSearchInAnyPose) {
         const Contact searched = first.SearchContactWith(second);
         SCOPED_TRACE(i);
         ASSERT_NEAR(exact.depth, searched.depth, 1e-3f);
+        if (std::abs(searched.depth) > 1e-3f) {
+            ASSERT_EQ(first.Overlaps(second), searched.depth > 0.0f);
+        }
         // The point lies on the other, where the first reaches deepest into it or comes nearest.
         // Where the cores meet, the search answers, with a point of its own choosing.
         if (exact.normal != searched.normal || exact.point != searched.point) {

@@ -58,28 +58,38 @@ Vec3 BoxCoreOf(const Solid& solid) {
             std::max(half.z, Margin) - Margin};
 }
 
-/// From the nearest points of the cores, with the radius round each.
-std::optional<Contact> FromCores(const Closest& closest, float radius, float otherRadius) {
-    const Vec3 gap = closest.onFirst - closest.onSecond;
+/// The nearest points of the cores of a sphere or capsule and of another shape, with the radius
+/// round each.
+struct Cores {
+    Closest closest;
+    float radius;
+    float otherRadius;
+
+    float Distance() const { return Engine::Distance(closest.onFirst, closest.onSecond); }
+};
+
+Cores CoresOf(const Solid& round, const Solid& other) {
+    const Round first = RoundOf(round);
+    if (other.radius > 0.0f) {
+        const Round second = RoundOf(other);
+        return {ClosestOnSegments(first.from, first.to, second.from, second.to), first.radius,
+                second.radius};
+    }
+    return {ClosestOnSegmentAndBox(first.from, first.to, other.center, other.rotation,
+                                   BoxCoreOf(other)),
+            first.radius, Margin};
+}
+
+std::optional<Contact> RoundContact(const Solid& round, const Solid& other) {
+    const Cores cores = CoresOf(round, other);
+    const Vec3 gap = cores.closest.onFirst - cores.closest.onSecond;
     const float distance = gap.Length();
     if (!(distance >= CoreGap)) {
         return std::nullopt;
     }
     const Vec3 normal = gap / distance;
-    return Contact{radius + otherRadius - distance, normal,
-                   closest.onSecond + normal * otherRadius};
-}
-
-std::optional<Contact> RoundContact(const Solid& solid, const Solid& other) {
-    const Round round = RoundOf(solid);
-    if (other.radius > 0.0f) {
-        const Round otherRound = RoundOf(other);
-        return FromCores(ClosestOnSegments(round.from, round.to, otherRound.from, otherRound.to),
-                         round.radius, otherRound.radius);
-    }
-    return FromCores(ClosestOnSegmentAndBox(round.from, round.to, other.center, other.rotation,
-                                            BoxCoreOf(other)),
-                     round.radius, Margin);
+    return Contact{cores.radius + cores.otherRadius - distance, normal,
+                   cores.closest.onSecond + normal * cores.otherRadius};
 }
 
 }  // namespace
@@ -112,6 +122,17 @@ Contact Convex::ContactWith(const Convex& other) const {
         }
     }
     return SearchContactWith(other);
+}
+
+bool Convex::Overlaps(const Convex& other) const {
+    const bool isRound = _solid.radius > 0.0f;
+    if (!isRound && other._solid.radius <= 0.0f) {
+        return SearchContactWith(other).depth > 0.0f;
+    }
+    // Cores that meet need no search: no radius is as small as the gap that calls for one.
+    const Cores cores = isRound ? CoresOf(_solid, other._solid) : CoresOf(other._solid, _solid);
+    const float distance = cores.Distance();
+    return distance < CoreGap || cores.radius + cores.otherRadius - distance > 0.0f;
 }
 
 Contact Convex::SearchContactWith(const Convex& other) const {

@@ -32,6 +32,9 @@ public:
     /// In closed form where the cores of the two lie apart, which is nearly always so for spheres
     /// and capsules; otherwise by `SearchContactWith`.
     Contact ContactWith(const Convex& other) const;
+    /// Whether they share any room: `ContactWith(other).depth > 0`, but for the most part with no
+    /// search where one lies deep in the other.
+    bool Overlaps(const Convex& other) const;
     /// By Bullet's general search, which serves any two shapes.
     Contact SearchContactWith(const Convex& other) const;
 

@@ -113,7 +113,7 @@ std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs(PhysicsWorld& world)
                                         ColliderFilter::Kinds::Triggers};
             for (ColliderProxy* trigger : world.Near(solid.center, solid.Extents(), filter)) {
                 if (trigger->Carrier() != visitor->Carrier() &&
-                    visitor->GetConvex().ContactWith(trigger->GetConvex()).depth > 0.0f) {
+                    visitor->GetConvex().Overlaps(trigger->GetConvex())) {
                     visit.triggers.push_back(trigger);
                 }
             }
