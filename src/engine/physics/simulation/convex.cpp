@@ -129,7 +129,7 @@ bool Convex::Overlaps(const Convex& other) const {
     if (!isRound && other._solid.radius <= 0.0f) {
         return SearchContactWith(other).depth > 0.0f;
     }
-    // Cores that meet need no search: no radius is as small as the gap that calls for one.
+    // Cores that meet need no search: every radius is at least `Margin`, wider than `CoreGap`.
     const Cores cores = isRound ? CoresOf(_solid, other._solid) : CoresOf(other._solid, _solid);
     const float distance = cores.Distance();
     return distance < CoreGap || cores.radius + cores.otherRadius - distance > 0.0f;

@@ -29,8 +29,8 @@ public:
     bool HasSizeOf(const Solid& other) const;
     void SetPose(Vec3 center, Quat rotation);
 
-    /// In closed form where the cores of the two lie apart, which is nearly always so for spheres
-    /// and capsules; otherwise by `SearchContactWith`.
+    /// In closed form for a sphere or capsule against any shape, unless their cores meet; box
+    /// against box, and cores that meet, by `SearchContactWith`.
     Contact ContactWith(const Convex& other) const;
     /// Whether they share any room: `ContactWith(other).depth > 0`, but for the most part with no
     /// search where one lies deep in the other.
