@@ -59,6 +59,8 @@ public:
     /// Whether it has moved slowly long enough, since it was last woken or pushed, to be stepped
     /// more coarsely.
     bool IsSettling() const;
+    /// Whether it hangs on a joint: a ragdoll's bone below the root.
+    bool HasJoint() const { return _joint != nullptr; }
     void Wake();
     void DropJointWith(const BodyProxy& body);
     void BeginStep();

@@ -21,6 +21,9 @@ constexpr int Substeps = 3;
 constexpr int SettlingSubsteps = 2;
 constexpr int SolverIterations = 16;
 constexpr int SettlingSolverIterations = 8;
+/// While no body on a joint is awake, as when a thrown ball rolls on, the game's own step and the
+/// solver's usual sweeps serve.
+constexpr int LooseSolverIterations = 10;
 /// How near a body must come to a collider that goes, in metres, to be woken by it. Bounds already
 /// take in the margin within which Bullet keeps a contact.
 constexpr float WakeReach = 0.1f;
@@ -282,9 +285,13 @@ void PhysicsWorld::Simulate() {
     const bool isSettling = std::all_of(_bodies.begin(), _bodies.end(), [](const BodyProxy* body) {
         return !body->IsAwake() || body->IsSettling();
     });
-    const int substeps = isSettling ? SettlingSubsteps : Substeps;
-    _bullet->world.getSolverInfo().m_numIterations =
-        isSettling ? SettlingSolverIterations : SolverIterations;
+    const bool isJointAwake =
+        std::any_of(_bodies.begin(), _bodies.end(),
+                    [](const BodyProxy* body) { return body->IsAwake() && body->HasJoint(); });
+    const int substeps = !isJointAwake ? 1 : isSettling ? SettlingSubsteps : Substeps;
+    _bullet->world.getSolverInfo().m_numIterations = !isJointAwake ? LooseSolverIterations
+                                                     : isSettling  ? SettlingSolverIterations
+                                                                   : SolverIterations;
     for (int i = 0; i < substeps; ++i) {
         _bullet->world.stepSimulation(FixedStep::Get().Length() / substeps, 0);
     }
