@@ -1,5 +1,7 @@
 #include "engine/animation/pose_binding.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 
@@ -24,22 +26,32 @@ Vec3 ToVector(const Value& value) {
 }  // namespace
 
 PoseBinding::PoseBinding(SceneObject& root, const std::vector<Asset<AnimationClip>>& clips)
-    : _clips(clips.size()), _undriven(clips.size()) {
+    : _clips(clips.size()) {
     for (std::size_t i = 0; i < clips.size(); ++i) {
         if (clips[i]) {
             for (const AnimationTrack& track : clips[i]->tracks) {
-                _clips[i].push_back({&track, SlotFor(root, track)});
+                _clips[i].tracks.push_back({&track, SlotFor(root, track)});
+                _clips[i].end = std::max(_clips[i].end, track.keys.back().time);
             }
         }
     }
-    for (std::size_t i = 0; i < clips.size(); ++i) {
+    for (BoundClip& clip : _clips) {
         std::vector<bool> isDriven(_slots.size());
-        for (const BoundTrack& bound : _clips[i]) {
+        std::vector<bool> isMoving(_slots.size());
+        for (const BoundTrack& bound : clip.tracks) {
             isDriven[bound.slot] = true;
+            isMoving[bound.slot] = isMoving[bound.slot] || !bound.track->isStill;
+        }
+        for (std::size_t track = 0; track < clip.tracks.size(); ++track) {
+            if (isMoving[clip.tracks[track].slot]) {
+                clip.moving.push_back(track);
+            }
         }
         for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
             if (!isDriven[slot]) {
-                _undriven[i].push_back(slot);
+                clip.undriven.push_back(slot);
+            } else if (isMoving[slot]) {
+                clip.movingSlots.push_back(slot);
             }
         }
     }
@@ -52,13 +64,20 @@ void PoseBinding::BeginBlend() {
 }
 
 void PoseBinding::Show(int clip, float time, float weight) {
-    for (const std::size_t slot : _undriven[clip]) {
+    BoundClip& bound = _clips[clip];
+    if (weight >= 1.0f && clip == _settled && !_isInvalid) {
+        // What is at rest or held still shows already. Past the end, nothing moves any more.
+        if (time != _settledTime && (time < bound.end || _settledTime < bound.end)) {
+            ShowMoving(bound, time);
+        }
+        _settledTime = time;
+        return;
+    }
+    for (const std::size_t slot : bound.undriven) {
         _slots[slot].wanted = _slots[slot].rest;
     }
-    for (auto& [track, slot, nextKey] : _clips[clip]) {
-        const Value value = track->Sample(time, nextKey);
-        const bool isEuler = track->property == AnimatedProperty::Rotation && !track->isQuaternion;
-        _slots[slot].wanted = isEuler ? ToValue(Quat::Euler(ToVector(value))) : value;
+    for (BoundTrack& track : bound.tracks) {
+        Sample(track, time);
     }
     const bool mustWrite = std::exchange(_isInvalid, false);
     for (Slot& slot : _slots) {
@@ -66,10 +85,32 @@ void PoseBinding::Show(int clip, float time, float weight) {
             const bool isRotation = slot.property == AnimatedProperty::Rotation;
             slot.wanted = AnimationTrack::Mix(slot.kept, slot.wanted, weight, isRotation);
         }
-        if ((mustWrite || slot.wanted != slot.shown) && slot.object) {
-            Write(slot);
-            slot.shown = slot.wanted;
-        }
+        WriteChanged(slot, mustWrite);
+    }
+    _settled = weight >= 1.0f ? clip : -1;
+    _settledTime = time;
+}
+
+void PoseBinding::Sample(BoundTrack& bound, float time) {
+    const AnimationTrack& track = *bound.track;
+    const Value value = track.Sample(time, bound.nextKey);
+    const bool isEuler = track.property == AnimatedProperty::Rotation && !track.isQuaternion;
+    _slots[bound.slot].wanted = isEuler ? ToValue(Quat::Euler(ToVector(value))) : value;
+}
+
+void PoseBinding::ShowMoving(BoundClip& clip, float time) {
+    for (const std::size_t track : clip.moving) {
+        Sample(clip.tracks[track], time);
+    }
+    for (const std::size_t slot : clip.movingSlots) {
+        WriteChanged(_slots[slot], false);
+    }
+}
+
+void PoseBinding::WriteChanged(Slot& slot, bool mustWrite) {
+    if ((mustWrite || slot.wanted != slot.shown) && slot.object) {
+        Write(slot);
+        slot.shown = slot.wanted;
     }
 }
 

@@ -40,15 +40,31 @@ private:
         std::size_t nextKey = 0;  ///< Where its last sample was found.
     };
 
+    struct BoundClip {
+        std::vector<BoundTrack> tracks;
+        std::vector<std::size_t> undriven;  ///< The slots that it leaves at rest.
+        /// Once the clip is shown whole, only these can change: the tracks, in their order, of
+        /// the slots that some track of it moves, and those slots, in their order.
+        std::vector<std::size_t> moving;
+        std::vector<std::size_t> movingSlots;
+        float end = 0.0f;  ///< Seconds: from here on, every track holds its last value.
+    };
+
     std::size_t SlotFor(SceneObject& root, const AnimationTrack& track);
     static Value Read(const SceneObject& object, AnimatedProperty property);
     static void Write(const Slot& slot);
+    void Sample(BoundTrack& bound, float time);
+    /// Of a clip that is shown whole already: moves on what it moves.
+    void ShowMoving(BoundClip& clip, float time);
+    void WriteChanged(Slot& slot, bool mustWrite);
 
     std::vector<Slot> _slots;
-    std::vector<std::vector<BoundTrack>> _clips;
-    std::vector<std::vector<std::size_t>>
-        _undriven;  ///< By clip: the slots that it leaves at rest.
+    std::vector<BoundClip> _clips;
     bool _isInvalid = false;
+    /// The clip whose pose is shown whole, with nothing of a blend left in it, or -1; and the time
+    /// it was shown at.
+    int _settled = -1;
+    float _settledTime = 0.0f;
 };
 
 }  // namespace Engine
