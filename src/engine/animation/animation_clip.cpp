@@ -73,10 +73,13 @@ AnimationTrack::Value AnimationTrack::Mix(const Value& from, const Value& to, fl
 }
 
 AnimationTrack::Value AnimationTrack::Sample(float time, std::size_t& next) const {
-    if (isStill) {
-        // A blend of equal values adds nothing to them, which leaves each as it is, as none is -0.
-        return keys.front().value;
+    if (!isStill) {
+        Seek(time, next);
     }
+    return SampleAt(time, next);
+}
+
+void AnimationTrack::Seek(float time, std::size_t& next) const {
     // The first key later than `time`.
     const auto isNext = [&](std::size_t at) {
         return at <= keys.size() && (at == 0 || keys[at - 1].time <= time) &&
@@ -92,7 +95,11 @@ AnimationTrack::Value AnimationTrack::Sample(float time, std::size_t& next) cons
             next = std::size_t(later - keys.begin());
         }
     }
-    if (next == 0) {
+}
+
+AnimationTrack::Value AnimationTrack::SampleAt(float time, std::size_t next) const {
+    if (isStill || next == 0) {
+        // Where all keys are alike, a blend of them would give the same, as none of them is -0.
         return keys.front().value;
     }
     const Key& last = keys[next - 1];
@@ -104,6 +111,11 @@ AnimationTrack::Value AnimationTrack::Sample(float time, std::size_t& next) cons
     const float share = InverseLerp(last.time, following.time, time);
     const float t = following.ease == Ease::Linear ? share : Evaluate(following.ease, share);
     return Mix(last.value, following.value, t, isQuaternion);
+}
+
+bool AnimationTrack::HasTimesOf(const AnimationTrack& other) const {
+    return std::equal(keys.begin(), keys.end(), other.keys.begin(), other.keys.end(),
+                      [](const Key& a, const Key& b) { return a.time == b.time; });
 }
 
 void AnimationTrack::Describe(Fields& fields) {

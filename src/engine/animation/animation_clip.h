@@ -39,6 +39,13 @@ struct AnimationTrack {
     /// `next` is where the key after `time` was found last, or any index: it is tried first, and
     /// then the one after it, since a clip mostly moves on by less than a key between frames.
     Value Sample(float time, std::size_t& next) const;
+    /// The first half of `Sample`: puts `next` on the first key later than `time`.
+    void Seek(float time, std::size_t& next) const;
+    /// The second half of `Sample`, once `Seek` has found `next` in this track or in any other
+    /// whose keys have the same times.
+    Value SampleAt(float time, std::size_t next) const;
+    /// Whether the keys of both lie at the same times.
+    bool HasTimesOf(const AnimationTrack& other) const;
     /// Marks a track whose keys all hold one value, which it then gives without a search. Call it
     /// once the keys are in place; a track that is not marked is sampled in full.
     void FindStillness();

@@ -23,6 +23,12 @@ Vec3 ToVector(const Value& value) {
     return {value[0], value[1], value[2]};
 }
 
+/// A slot keeps a rotation as a quaternion.
+Value ToWanted(const AnimationTrack& track, const Value& sampled) {
+    const bool isEuler = track.property == AnimatedProperty::Rotation && !track.isQuaternion;
+    return isEuler ? ToValue(Quat::Euler(ToVector(sampled))) : sampled;
+}
+
 }  // namespace
 
 PoseBinding::PoseBinding(SceneObject& root, const std::vector<Asset<AnimationClip>>& clips)
@@ -36,23 +42,36 @@ PoseBinding::PoseBinding(SceneObject& root, const std::vector<Asset<AnimationCli
         }
     }
     for (BoundClip& clip : _clips) {
-        std::vector<bool> isDriven(_slots.size());
-        std::vector<bool> isMoving(_slots.size());
-        for (const BoundTrack& bound : clip.tracks) {
-            isDriven[bound.slot] = true;
-            isMoving[bound.slot] = isMoving[bound.slot] || !bound.track->isStill;
+        FindMoving(clip);
+    }
+}
+
+void PoseBinding::FindMoving(BoundClip& clip) const {
+    std::vector<bool> isDriven(_slots.size());
+    std::vector<bool> isMoving(_slots.size());
+    for (const BoundTrack& bound : clip.tracks) {
+        isDriven[bound.slot] = true;
+        isMoving[bound.slot] = isMoving[bound.slot] || !bound.track->isStill;
+    }
+    for (const BoundTrack& bound : clip.tracks) {
+        if (!isMoving[bound.slot]) {
+            continue;
         }
-        for (std::size_t track = 0; track < clip.tracks.size(); ++track) {
-            if (isMoving[clip.tracks[track].slot]) {
-                clip.moving.push_back(track);
-            }
+        const auto sharesTimes = [&](const Timeline& timeline) {
+            return bound.track->HasTimesOf(*timeline.track);
+        };
+        auto timeline = std::find_if(clip.timelines.begin(), clip.timelines.end(), sharesTimes);
+        if (timeline == clip.timelines.end()) {
+            timeline = clip.timelines.insert(timeline, {bound.track});
         }
-        for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
-            if (!isDriven[slot]) {
-                clip.undriven.push_back(slot);
-            } else if (isMoving[slot]) {
-                clip.movingSlots.push_back(slot);
-            }
+        clip.moving.push_back({bound.track, std::uint32_t(bound.slot),
+                               std::uint32_t(timeline - clip.timelines.begin())});
+    }
+    for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+        if (!isDriven[slot]) {
+            clip.undriven.push_back(slot);
+        } else if (isMoving[slot]) {
+            clip.movingSlots.push_back(std::uint32_t(slot));
         }
     }
 }
@@ -76,8 +95,8 @@ void PoseBinding::Show(int clip, float time, float weight) {
     for (const std::size_t slot : bound.undriven) {
         _slots[slot].wanted = _slots[slot].rest;
     }
-    for (BoundTrack& track : bound.tracks) {
-        Sample(track, time);
+    for (auto& [track, slot, nextKey] : bound.tracks) {
+        _slots[slot].wanted = ToWanted(*track, track->Sample(time, nextKey));
     }
     const bool mustWrite = std::exchange(_isInvalid, false);
     for (Slot& slot : _slots) {
@@ -91,18 +110,15 @@ void PoseBinding::Show(int clip, float time, float weight) {
     _settledTime = time;
 }
 
-void PoseBinding::Sample(BoundTrack& bound, float time) {
-    const AnimationTrack& track = *bound.track;
-    const Value value = track.Sample(time, bound.nextKey);
-    const bool isEuler = track.property == AnimatedProperty::Rotation && !track.isQuaternion;
-    _slots[bound.slot].wanted = isEuler ? ToValue(Quat::Euler(ToVector(value))) : value;
-}
-
 void PoseBinding::ShowMoving(BoundClip& clip, float time) {
-    for (const std::size_t track : clip.moving) {
-        Sample(clip.tracks[track], time);
+    for (Timeline& timeline : clip.timelines) {
+        timeline.track->Seek(time, timeline.nextKey);
     }
-    for (const std::size_t slot : clip.movingSlots) {
+    for (const auto& [track, slot, timeline] : clip.moving) {
+        const Value value = track->SampleAt(time, clip.timelines[timeline].nextKey);
+        _slots[slot].wanted = ToWanted(*track, value);
+    }
+    for (const std::uint32_t slot : clip.movingSlots) {
         WriteChanged(_slots[slot], false);
     }
 }

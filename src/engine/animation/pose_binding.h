@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -40,20 +41,35 @@ private:
         std::size_t nextKey = 0;  ///< Where its last sample was found.
     };
 
+    /// Tracks of a clip whose keys have the same times, as a model's mostly have: one search finds
+    /// the keys of them all.
+    struct Timeline {
+        const AnimationTrack* track;  ///< The first of them.
+        std::size_t nextKey = 0;
+    };
+
+    struct MovingTrack {
+        const AnimationTrack* track;
+        std::uint32_t slot;
+        std::uint32_t timeline;
+    };
+
     struct BoundClip {
         std::vector<BoundTrack> tracks;
         std::vector<std::size_t> undriven;  ///< The slots that it leaves at rest.
         /// Once the clip is shown whole, only these can change: the tracks, in their order, of
         /// the slots that some track of it moves, and those slots, in their order.
-        std::vector<std::size_t> moving;
-        std::vector<std::size_t> movingSlots;
+        std::vector<MovingTrack> moving;
+        std::vector<std::uint32_t> movingSlots;
+        std::vector<Timeline> timelines;  ///< Of the moving tracks.
         float end = 0.0f;  ///< Seconds: from here on, every track holds its last value.
     };
 
     std::size_t SlotFor(SceneObject& root, const AnimationTrack& track);
     static Value Read(const SceneObject& object, AnimatedProperty property);
     static void Write(const Slot& slot);
-    void Sample(BoundTrack& bound, float time);
+    /// Lists what is left at rest and what moves once the clip is shown whole.
+    void FindMoving(BoundClip& clip) const;
     /// Of a clip that is shown whole already: moves on what it moves.
     void ShowMoving(BoundClip& clip, float time);
     void WriteChanged(Slot& slot, bool mustWrite);

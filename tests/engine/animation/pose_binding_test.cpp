@@ -23,7 +23,9 @@ std::vector<Asset<AnimationClip>> Clips() {
     wave->tracks = {
         Track("Arm", Rotation, {{0.0f, {0, 0, 0}}, {0.5f, {0, 40, 10}}, {1.0f, {20, 0, 0}}}),
         Track("Arm", Position, {{0.0f, {0, 1, 0}}, {1.0f, {0, 1, 0}}}),
-        Track("Arm/Hand", Scale, {{0.25f, {1, 1, 1}}, {0.75f, {2, 1, 1}, Ease::OutBack}}),
+        // One search of these keys' times serves the track before too.
+        Track("Arm/Hand", Scale,
+              {{0.0f, {1, 1, 1}}, {0.5f, {2, 1, 1}, Ease::OutBack}, {1.0f, {1, 2, 1}}}),
         // Two tracks of one slot: the later one wins, though the earlier one moves.
         Track("Lamp", Position, {{0.0f, {0, 0, 0}}, {1.0f, {3, 0, 0}}}),
         Track("Lamp", Position, {{0.0f, {5, 5, 5}}}),
