@@ -77,8 +77,8 @@ void PoseBinding::FindMoving(BoundClip& clip) const {
 }
 
 void PoseBinding::BeginBlend() {
-    for (Slot& slot : _slots) {
-        slot.kept = slot.shown;
+    for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+        _kept[slot] = _slots[slot].shown;
     }
 }
 
@@ -93,16 +93,17 @@ void PoseBinding::Show(int clip, float time, float weight) {
         return;
     }
     for (const std::size_t slot : bound.undriven) {
-        _slots[slot].wanted = _slots[slot].rest;
+        _slots[slot].wanted = _rest[slot];
     }
     for (auto& [track, slot, nextKey] : bound.tracks) {
         _slots[slot].wanted = ToWanted(*track, track->Sample(time, nextKey));
     }
     const bool mustWrite = std::exchange(_isInvalid, false);
-    for (Slot& slot : _slots) {
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        Slot& slot = _slots[i];
         if (weight < 1.0f) {
             const bool isRotation = slot.property == AnimatedProperty::Rotation;
-            slot.wanted = AnimationTrack::Mix(slot.kept, slot.wanted, weight, isRotation);
+            slot.wanted = AnimationTrack::Mix(_kept[i], slot.wanted, weight, isRotation);
         }
         WriteChanged(slot, mustWrite);
     }
@@ -124,9 +125,11 @@ void PoseBinding::ShowMoving(BoundClip& clip, float time) {
 }
 
 void PoseBinding::WriteChanged(Slot& slot, bool mustWrite) {
-    if ((mustWrite || slot.wanted != slot.shown) && slot.object) {
-        Write(slot);
-        slot.shown = slot.wanted;
+    if (mustWrite || slot.wanted != slot.shown) {
+        if (Transform* transform = slot.transform.Get()) {
+            Write(slot, *transform);
+            slot.shown = slot.wanted;
+        }
     }
 }
 
@@ -137,12 +140,15 @@ std::size_t PoseBinding::SlotFor(SceneObject& root, const AnimationTrack& track)
             .At(root.Path());
     }
     for (std::size_t i = 0; i < _slots.size(); ++i) {
-        if (_slots[i].object == object && _slots[i].property == track.property) {
+        if (_slots[i].transform == &object->GetTransform() &&
+            _slots[i].property == track.property) {
             return i;
         }
     }
     const Value rest = Read(*object, track.property);
-    _slots.push_back({object, track.property, rest, rest, rest, rest});
+    _slots.push_back({object->GetTransform(), track.property, rest, rest});
+    _rest.push_back(rest);
+    _kept.push_back(rest);
     return _slots.size() - 1;
 }
 
@@ -171,9 +177,8 @@ Value PoseBinding::Read(const SceneObject& object, AnimatedProperty property) {
     return {};
 }
 
-void PoseBinding::Write(const Slot& slot) {
-    SceneObject& object = *slot.object;
-    Transform& transform = object.GetTransform();
+void PoseBinding::Write(const Slot& slot, Transform& transform) {
+    SceneObject& object = transform.GetObject();
     const Value& value = slot.wanted;
     switch (slot.property) {
         case AnimatedProperty::Position:

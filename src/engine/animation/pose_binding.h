@@ -26,12 +26,11 @@ public:
 private:
     using Value = AnimationTrack::Value;
 
-    struct Slot {
-        Handle<SceneObject> object;
+    /// What a frame reads and writes of one property of one object, in one cache line.
+    struct alignas(64) Slot {
+        Handle<Transform> transform;  ///< Of the object; it lives as long.
         AnimatedProperty property;
-        Value rest;
         Value shown;
-        Value kept;
         Value wanted;
     };
 
@@ -67,7 +66,7 @@ private:
 
     std::size_t SlotFor(SceneObject& root, const AnimationTrack& track);
     static Value Read(const SceneObject& object, AnimatedProperty property);
-    static void Write(const Slot& slot);
+    static void Write(const Slot& slot, Transform& transform);
     /// Lists what is left at rest and what moves once the clip is shown whole.
     void FindMoving(BoundClip& clip) const;
     /// Of a clip that is shown whole already: moves on what it moves.
@@ -75,6 +74,8 @@ private:
     void WriteChanged(Slot& slot, bool mustWrite);
 
     std::vector<Slot> _slots;
+    std::vector<Value> _rest;  ///< By slot.
+    std::vector<Value> _kept;  ///< By slot: where a blend starts from.
     std::vector<BoundClip> _clips;
     bool _isInvalid = false;
     /// The clip whose pose is shown whole, with nothing of a blend left in it, or -1; and the time
