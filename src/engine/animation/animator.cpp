@@ -101,6 +101,7 @@ void Animator::Describe(Fields& fields) {
 
 void Animator::SetFloat(AnimatorId parameter, float value) {
     if (const int index = _controller ? _controller->FindParameter(parameter) : -1; index >= 0) {
+        _mayLeave = _mayLeave || _values[index] != value;
         _values[index] = value;
     }
 }
@@ -111,6 +112,7 @@ float Animator::GetFloat(AnimatorId parameter) const {
 }
 
 void Animator::ResetAllTriggers() {
+    _mayLeave = true;
     for (std::size_t i = 0; i < _values.size(); ++i) {
         if (_controller->parameters[i].isTrigger) {
             _values[i] = 0.0f;
@@ -190,19 +192,8 @@ void Animator::Restart() {
 }
 
 void Animator::Advance() {
-    const auto& transitions = _controller->transitions;
-    if (_controller->leaving.size() == _controller->states.size()) {
-        for (const int index : _controller->leaving[_current.state]) {
-            if (TryTransition(transitions[index])) {
-                break;
-            }
-        }
-    } else {
-        for (const Controller::Transition& transition : transitions) {
-            if (TryTransition(transition)) {
-                break;
-            }
-        }
+    if (_mayLeave) {
+        TryTransitions();
     }
     const float delta = (_isUnscaled ? Time::UnscaledDelta() : Time::Delta()) * _speed;
     const Playback before = _current;
@@ -213,7 +204,28 @@ void Animator::Advance() {
     RaiseEvents(before.state, before.time, time);
 }
 
+void Animator::TryTransitions() {
+    // What was refused on its conditions stays refused while they read the same values.
+    bool waitsForTime = false;
+    const auto& transitions = _controller->transitions;
+    if (_controller->leaving.size() == _controller->states.size()) {
+        for (const int index : _controller->leaving[_current.state]) {
+            if (TryTransition(transitions[index], waitsForTime)) {
+                return;
+            }
+        }
+    } else {
+        for (const Controller::Transition& transition : transitions) {
+            if (TryTransition(transition, waitsForTime)) {
+                return;
+            }
+        }
+    }
+    _mayLeave = waitsForTime;
+}
+
 void Animator::Enter(int state, float blendSeconds) {
+    _mayLeave = true;
     const int offset = _controller->states[state].offsetParameter;
     _current = {state, offset >= 0 ? Clamp01(_values[offset]) * LengthOf(state) : 0.0f};
     _blendSeconds = blendSeconds;
@@ -223,7 +235,7 @@ void Animator::Enter(int state, float blendSeconds) {
     }
 }
 
-bool Animator::TryTransition(const Controller::Transition& transition) {
+bool Animator::TryTransition(const Controller::Transition& transition, bool& waitsForTime) {
     const std::vector<int>& from = transition.from;
     const auto& conditions = transition.conditions;
     const auto holds = [this](const auto& test) { return Holds(test, _values[test.parameter]); };
@@ -235,8 +247,11 @@ bool Animator::TryTransition(const Controller::Transition& transition) {
                                 ? transition.to != _current.state ||
                                       std::any_of(conditions.begin(), conditions.end(), isTrigger)
                                 : std::find(from.begin(), from.end(), _current.state) != from.end();
-    if (!leavesHere || !std::all_of(conditions.begin(), conditions.end(), holds) ||
-        _current.time < transition.exitTime.value_or(0.0f) * LengthOf(_current.state)) {
+    if (!leavesHere || !std::all_of(conditions.begin(), conditions.end(), holds)) {
+        return false;
+    }
+    if (_current.time < transition.exitTime.value_or(0.0f) * LengthOf(_current.state)) {
+        waitsForTime = true;
         return false;
     }
     for (const Controller::Condition& condition : conditions) {

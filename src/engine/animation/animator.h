@@ -80,8 +80,10 @@ private:
 
     void Restart();
     void Advance();
+    void TryTransitions();
     void Enter(int state, float blendSeconds);
-    bool TryTransition(const AnimatorController::Transition& transition);
+    /// Sets `waitsForTime` if only the exit time holds it back.
+    bool TryTransition(const AnimatorController::Transition& transition, bool& waitsForTime);
     void RaiseEvents(int state, float from, float to);
     float SpeedOf(int state) const;
     float LengthOf(int state) const;
@@ -98,6 +100,8 @@ private:
     Playback _current;
     float _blendSeconds = 0.0f;
     float _blendElapsed = 0.0f;
+    /// False while no transition can be taken until a parameter or the state changes.
+    bool _mayLeave = true;
     bool _isListed = false;
 };
 

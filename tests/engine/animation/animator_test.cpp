@@ -68,6 +68,33 @@ TEST_F(AnimatorTest, ReactivationRestoresTheDefaults) {
     EXPECT_EQ(lift.Find("Car")->GetTransform().Position().y, 0.0f);
 }
 
+TEST_F(AnimatorTest, ARefusedTransitionIsTriedAgainOnceAParameterOrTheStateChanges) {
+    SceneObject& lift = Spawn(R"({"components": {"Animator": {"controller": {
+        "floats": {"Load": 0}, "triggers": ["Call"],
+        "states": {"Parked": {}, "Rise": {"length": 1}, "Hum": {"length": 1}},
+        "transitions": [
+            {"from": "Parked", "to": "Rise", "when": "Load > 0.5"},
+            {"from": "Rise", "to": "Hum", "when": "!Call"}]}}}})");
+    Animator& animator = lift.RequireComponent<Animator>();
+    const auto isIn = [&](const char* state) {
+        return animator.CurrentState().id == AnimatorId(state);
+    };
+    animator.SetTrigger("Call");
+    animator.SetFloat("Load", 0.5f);
+    RunFrames(2);
+    EXPECT_TRUE(isIn("Parked"));
+    animator.SetFloat("Load", 1.0f);
+    RunFrames(2);
+    EXPECT_TRUE(isIn("Rise"));
+    animator.ResetAllTriggers();
+    RunFrames();
+    EXPECT_TRUE(isIn("Hum"));
+    RunFrames(2);
+    animator.Play("Parked");
+    RunFrames();
+    EXPECT_TRUE(isIn("Rise"));
+}
+
 TEST(AnimationTrack, ASampleIsTheSameWhereverTheSearchForItsKeysBegins) {
     AnimationTrack track;
     track.keys = {{0.0f, {0, 0, 0, 0}},
