@@ -1,7 +1,9 @@
 #include "engine/physics/simulation/solver_rows.h"
 
 #include <bit>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
@@ -102,6 +104,126 @@ TEST(SolverRows, GiveWhatBulletsOwnGiveToTheLastBit) {
             }
         }
     }
+}
+
+btVector3 Lanes(const btQuaternion& rotation) {
+    btVector3 lanes(rotation.x(), rotation.y(), rotation.z());
+    lanes.setW(rotation.w());
+    return lanes;
+}
+
+/// Bullet's own sweep over the same rows, to measure ours against.
+class BulletSweepSolver final : public btSequentialImpulseConstraintSolver {
+protected:
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount,
+                                          btPersistentManifold** manifolds, int manifoldCount,
+                                          btTypedConstraint** constraints, int constraintCount,
+                                          const btContactSolverInfo& info,
+                                          btIDebugDraw* debugDrawer) override {
+        const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+            bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, info,
+            debugDrawer);
+        setConstraintRowSolverGeneric(&SolveRow);
+        setConstraintRowSolverLowerLimit(&SolveLowerLimitedRow);
+        return result;
+    }
+};
+
+/// A chain of limbs on limited, sprung joints, thrown spinning onto a floor beside a rolling ball:
+/// joint rows, contacts, friction and rolling friction all come into play.
+struct Heap {
+    explicit Heap(btConstraintSolver& solver) : world(&dispatcher, &broadphase, &solver, &setup) {
+        world.getSolverInfo().m_numIterations = 16;
+        world.addRigidBody(Add(0.0f, floorShape, btVector3(0, -0.5f, 0)));
+        btRigidBody* previous = nullptr;
+        for (int i = 0; i < 4; ++i) {
+            btRigidBody* limb =
+                Add(1.0f + float(i), limbShape, btVector3(0.5f * float(i), 1.0f, 0));
+            limb->setAngularVelocity(btVector3(3.0f, -2.0f, 5.0f - float(i)));
+            limb->setLinearVelocity(btVector3(0.5f, 2.0f, -1.0f));
+            limb->setFriction(0.6f);
+            world.addRigidBody(limb);
+            if (previous) {
+                const btTransform pivot(btQuaternion::getIdentity(), btVector3(0.25f, 0, 0));
+                auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(
+                    *previous, *limb, pivot,
+                    btTransform(btQuaternion::getIdentity(), -pivot.getOrigin()));
+                joint->setAngularLowerLimit(btVector3(-0.5f, -0.3f, -0.8f));
+                joint->setAngularUpperLimit(btVector3(0.5f, 0.3f, 0.8f));
+                joint->enableMotor(3, true);
+                joint->setMaxMotorForce(3, 2.0f);
+                // One joint is swept more often than the contacts.
+                joint->setOverrideNumSolverIterations(i == 2 ? 24 : -1);
+                world.addConstraint(joint.get(), true);
+                joints.push_back(std::move(joint));
+            }
+            previous = limb;
+        }
+        btRigidBody* ball = Add(0.5f, ballShape, btVector3(-1.0f, 0.5f, 0.5f));
+        ball->setLinearVelocity(btVector3(-2.0f, 0, 1.0f));
+        ball->setRollingFriction(0.05f);
+        ball->setSpinningFriction(0.05f);
+        world.addRigidBody(ball);
+    }
+
+    ~Heap() {
+        for (const auto& joint : joints) {
+            world.removeConstraint(joint.get());
+        }
+        for (const auto& body : bodies) {
+            world.removeRigidBody(body.get());
+        }
+    }
+
+    btRigidBody* Add(float mass, btCollisionShape& shape, const btVector3& at) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0.0f) {
+            shape.calculateLocalInertia(mass, inertia);
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
+        info.m_startWorldTransform.setOrigin(at);
+        bodies.push_back(std::make_unique<btRigidBody>(info));
+        return bodies.back().get();
+    }
+
+    btDefaultCollisionConfiguration setup;
+    btCollisionDispatcher dispatcher{&setup};
+    btDbvtBroadphase broadphase;
+    btDiscreteDynamicsWorld world;
+    btBoxShape floorShape{btVector3(10, 0.5f, 10)};
+    btCapsuleShapeX limbShape{0.08f, 0.35f};
+    btSphereShape ballShape{0.15f};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints;
+};
+
+TEST(SolverRows, SweepAsBulletDoesToTheLastBit) {
+    BulletSweepSolver theirSolver;
+    VectorRowSolver ourSolver;
+    Heap theirs(theirSolver);
+    Heap ours(ourSolver);
+    int touchingSteps = 0;
+    for (int step = 0; step < 150; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        theirs.world.stepSimulation(1.0f / 150.0f, 0);
+        ours.world.stepSimulation(1.0f / 150.0f, 0);
+        touchingSteps += theirs.dispatcher.getNumManifolds() > 0 ? 1 : 0;
+        for (std::size_t i = 0; i < ours.bodies.size(); ++i) {
+            const btRigidBody& our = *ours.bodies[i];
+            const btRigidBody& their = *theirs.bodies[i];
+            ExpectSameBits(our.getWorldTransform().getOrigin(),
+                           their.getWorldTransform().getOrigin());
+            ExpectSameBits(Lanes(our.getOrientation()), Lanes(their.getOrientation()));
+            ExpectSameBits(our.getLinearVelocity(), their.getLinearVelocity());
+            ExpectSameBits(our.getAngularVelocity(), their.getAngularVelocity());
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(touchingSteps, 100);  // The heap landed early, and so the contacts were swept.
+    // Its limbs came to lie on the floor, far from where they were thrown.
+    EXPECT_LT(ours.bodies[1]->getWorldTransform().getOrigin().y(), 0.3f);
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ btScalar Solve(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) 
     return btScalar(double(change) * (1.0 / double(row.m_jacDiagABInv)));
 }
 
+/// What Bullet keeps of the rows' changes in a sweep: the largest square.
+void KeepLargest(btScalar& largest, btScalar change) {
+    largest = btMax(largest, change * change);
+}
+
 }  // namespace
 
 btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
@@ -94,5 +99,79 @@ btScalar VectorRowSolver::solveGroupCacheFriendlySetup(
 #endif
     return result;
 }
+
+#if defined(__SSE2__)
+
+btScalar VectorRowSolver::solveSingleIteration(int iteration, btCollisionObject** bodies,
+                                               int bodyCount, btPersistentManifold** manifolds,
+                                               int manifoldCount, btTypedConstraint** constraints,
+                                               int constraintCount, const btContactSolverInfo& info,
+                                               btIDebugDraw* debugDrawer) {
+    // Bullet shuffles the rows, or weaves friction in among the contacts, only when asked to.
+    if ((info.m_solverMode &
+         (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) != 0) {
+        return btSequentialImpulseConstraintSolver::solveSingleIteration(
+            iteration, bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount,
+            info, debugDrawer);
+    }
+    btScalar largest = 0.0f;
+    for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i) {
+        const btSolverConstraint& row =
+            m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[i]];
+        if (iteration < row.m_overrideNumSolverIterations) {
+            KeepLargest(largest, Solve<true>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                             m_tmpSolverBodyPool[row.m_solverBodyIdB], row));
+        }
+    }
+    if (iteration >= info.m_numIterations) {
+        return largest;  // Only joints that ask for more sweeps go on.
+    }
+    for (int i = 0; i < constraintCount; ++i) {
+        btTypedConstraint& joint = *constraints[i];
+        if (joint.isEnabled()) {
+            const int a = getOrInitSolverBody(joint.getRigidBodyA(), info.m_timeStep);
+            const int b = getOrInitSolverBody(joint.getRigidBodyB(), info.m_timeStep);
+            joint.solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b],
+                                          info.m_timeStep);
+        }
+    }
+    for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+        const btSolverConstraint& row =
+            m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+        KeepLargest(largest, Solve<false>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                          m_tmpSolverBodyPool[row.m_solverBodyIdB], row));
+    }
+    // Friction holds at most in proportion to the push of its contact in this sweep.
+    for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
+        btSolverConstraint& row =
+            m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
+        const btScalar push =
+            m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+        if (push > btScalar(0)) {
+            row.m_lowerLimit = -(row.m_friction * push);
+            row.m_upperLimit = row.m_friction * push;
+            KeepLargest(largest, Solve<true>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                             m_tmpSolverBodyPool[row.m_solverBodyIdB], row));
+        }
+    }
+    for (int i = 0; i < m_tmpSolverContactRollingFrictionConstraintPool.size(); ++i) {
+        btSolverConstraint& row = m_tmpSolverContactRollingFrictionConstraintPool[i];
+        const btScalar push =
+            m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+        if (push > btScalar(0)) {
+            btScalar most = row.m_friction * push;
+            if (most > row.m_friction) {
+                most = row.m_friction;
+            }
+            row.m_lowerLimit = -most;
+            row.m_upperLimit = most;
+            KeepLargest(largest, Solve<true>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                             m_tmpSolverBodyPool[row.m_solverBodyIdB], row));
+        }
+    }
+    return largest;
+}
+
+#endif
 
 }  // namespace Engine

@@ -8,6 +8,16 @@ namespace Engine {
 /// and so in a fifth fewer instructions. Bullet's package comes with rows for plain numbers only.
 class VectorRowSolver final : public btSequentialImpulseConstraintSolver {
 protected:
+#if defined(__SSE2__)
+    /// One sweep over every row, in Bullet's order and to the same result, but with the rows
+    /// worked out in place rather than called one by one through a pointer.
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
+                                  btPersistentManifold** manifolds, int manifoldCount,
+                                  btTypedConstraint** constraints, int constraintCount,
+                                  const btContactSolverInfo& info,
+                                  btIDebugDraw* debugDrawer) override;
+#endif
+
     /// Bullet chooses its own rows again here, before every sweep.
     btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount,
                                           btPersistentManifold** manifolds, int manifoldCount,
