@@ -61,16 +61,49 @@ public:
         return Collide(*a, *b) && btCollisionDispatcher::needsResponse(a, b);
     }
 
-private:
-    static void ProcessPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                            const btDispatcherInfo& info) {
-        const btCollisionObject& first = ObjectOf(*pair.m_pProxy0);
-        const btCollisionObject& second = ObjectOf(*pair.m_pProxy1);
-        if (!first.isActive() && !second.isActive()) {
-            // Bullet passes such a pair by as well, and the contacts of one that no longer
-            // collides go as soon as either side wakes, before they could be used.
+    /// Visits the pairs in Bullet's order, from the highest numbers of their entries down, so that
+    /// a run does not depend on addresses in memory. Bullet would sort every pair for that, those
+    /// of sleeping ragdolls as well, which pile up over a match and which it passes by.
+    void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override {
+        if (!info.m_deterministicOverlappingPairs) {
+            btCollisionDispatcher::dispatchAllCollisionPairs(cache, info, dispatcher);
             return;
         }
+        btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+        _awakePairs.clear();
+        for (int i = 0; i < pairs.size(); ++i) {
+            btBroadphasePair& pair = pairs[i];
+            if (IsAwake(pair)) {
+                _awakePairs.push_back(&pair);
+            }
+        }
+        std::sort(_awakePairs.begin(), _awakePairs.end(),
+                  [](const btBroadphasePair* a, const btBroadphasePair* b) {
+                      const int firstA = a->m_pProxy0->m_uniqueId;
+                      const int firstB = b->m_pProxy0->m_uniqueId;
+                      return firstA > firstB || (firstA == firstB && a->m_pProxy1->m_uniqueId >
+                                                                         b->m_pProxy1->m_uniqueId);
+                  });
+        for (btBroadphasePair* pair : _awakePairs) {
+            ProcessPair(*pair, *this, info);
+        }
+    }
+
+private:
+    /// Bullet passes a pair of sleepers by as well, and the contacts of one that no longer
+    /// collides go as soon as either side wakes, before they could be used.
+    static bool IsAwake(const btBroadphasePair& pair) {
+        return ObjectOf(*pair.m_pProxy0).isActive() || ObjectOf(*pair.m_pProxy1).isActive();
+    }
+
+    static void ProcessPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                            const btDispatcherInfo& info) {
+        if (!IsAwake(pair)) {
+            return;
+        }
+        const btCollisionObject& first = ObjectOf(*pair.m_pProxy0);
+        const btCollisionObject& second = ObjectOf(*pair.m_pProxy1);
         if (static_cast<LayerDispatcher&>(dispatcher).Collide(first, second)) {
             defaultNearCallback(pair, dispatcher, info);
         } else if (pair.m_algorithm) {  // They did collide; its contacts must go.
@@ -88,6 +121,25 @@ private:
     }
 
     const PhysicsSettings& _settings;
+    std::vector<btBroadphasePair*> _awakePairs;
+};
+
+/// Bullet's world, which damps and looks ahead only for the bodies that are awake. Bullet does it
+/// for sleepers too, though they stand still and nothing reads where it sees them go.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar step) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (body.isActive() && !body.isStaticOrKinematicObject()) {
+                body.applyDamping(step);
+                body.predictIntegratedTransform(step, body.getInterpolationWorldTransform());
+            }
+        }
+    }
 };
 
 /// The box along the axes that Bullet's world gives to what stands still in it.
@@ -131,13 +183,13 @@ struct PhysicsWorld::Bullet {
     /// Never looks for pairs, not even when something moves in it.
     btDbvtBroadphase searchOnly;
     VectorRowSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 PhysicsWorld::PhysicsWorld()
     : _settings(LoadAsset<PhysicsSettings>("configs/physics.json")),
       _bullet(std::make_unique<Bullet>(*_settings)) {
-    btDiscreteDynamicsWorld& world = _bullet->world;
+    DynamicsWorld& world = _bullet->world;
     world.setForceUpdateAllAabbs(false);
     // Otherwise the order of contacts would depend on addresses in memory.
     world.getDispatchInfo().m_deterministicOverlappingPairs = true;
