@@ -1,6 +1,8 @@
 #include "engine/physics/simulation/convex.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -23,6 +25,9 @@ constexpr float SizeTolerance = 1e-4f;
 /// Cores nearer than this, in metres, give too uncertain a direction; the general search takes
 /// over.
 constexpr float CoreGap = 1e-3f;
+/// Boxes whose overlap is this near to being decided either way, in metres, are left to the
+/// general search, which may round otherwise.
+constexpr float BoxDoubt = 1e-3f;
 
 std::unique_ptr<btConvexShape> MakeShape(const Solid& solid) {
     if (solid.radius <= 0.0f) {
@@ -92,6 +97,54 @@ std::optional<Contact> RoundContact(const Solid& round, const Solid& other) {
                    cores.closest.onSecond + normal * cores.otherRadius};
 }
 
+/// Whether two boxes share room, where that is plain: one's centre lies well inside the other's
+/// core, as for most boxes that stand in a trigger, or one of their faces or pairs of edges keeps
+/// them well apart. Empty where only the general search can tell.
+std::optional<bool> PlainBoxOverlap(const Solid& first, const Solid& second) {
+    const Vec3 firstHalf = BoxCoreOf(first);
+    const Vec3 secondHalf = BoxCoreOf(second);
+    const std::array<Vec3, 3> firstAxes = {first.rotation * Vec3::Right, first.rotation * Vec3::Up,
+                                           first.rotation * Vec3::Forward};
+    const std::array<Vec3, 3> secondAxes = {
+        second.rotation * Vec3::Right, second.rotation * Vec3::Up, second.rotation * Vec3::Forward};
+    const Vec3 offset = second.center - first.center;
+    const auto liesInside = [&](const std::array<Vec3, 3>& axes, Vec3 half) {
+        return std::abs(Dot(offset, axes[0])) < half.x - BoxDoubt &&
+               std::abs(Dot(offset, axes[1])) < half.y - BoxDoubt &&
+               std::abs(Dot(offset, axes[2])) < half.z - BoxDoubt;
+    };
+    if (liesInside(firstAxes, firstHalf) || liesInside(secondAxes, secondHalf)) {
+        return true;
+    }
+    // Along any direction, the gap between the boxes' shadows is no more than their distance.
+    const auto gapAlong = [&](Vec3 axis) {
+        const auto reach = [axis](const std::array<Vec3, 3>& axes, Vec3 half) {
+            return half.x * std::abs(Dot(axes[0], axis)) + half.y * std::abs(Dot(axes[1], axis)) +
+                   half.z * std::abs(Dot(axes[2], axis));
+        };
+        return std::abs(Dot(offset, axis)) - reach(firstAxes, firstHalf) -
+               reach(secondAxes, secondHalf);
+    };
+    // Beyond both margins, the rounded boxes are apart.
+    const float apart = 2.0f * Margin + BoxDoubt;
+    for (int i = 0; i < 3; ++i) {
+        if (gapAlong(firstAxes[i]) > apart || gapAlong(secondAxes[i]) > apart) {
+            return false;
+        }
+    }
+    constexpr float MinEdgeSine = 0.1f;  // Nearer to parallel, the direction is too uncertain.
+    for (const Vec3 firstAxis : firstAxes) {
+        for (const Vec3 secondAxis : secondAxes) {
+            const Vec3 across = Cross(firstAxis, secondAxis);
+            const float length = across.Length();
+            if (length > MinEdgeSine && gapAlong(across / length) > apart) {
+                return false;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Convex::Convex(const Solid& solid) : _solid(solid), _shape(MakeShape(solid)) {}
@@ -127,6 +180,9 @@ Contact Convex::ContactWith(const Convex& other) const {
 bool Convex::Overlaps(const Convex& other) const {
     const bool isRound = _solid.radius > 0.0f;
     if (!isRound && other._solid.radius <= 0.0f) {
+        if (const std::optional<bool> plain = PlainBoxOverlap(_solid, other._solid)) {
+            return *plain;
+        }
         return SearchContactWith(other).depth > 0.0f;
     }
     // Cores that meet need no search: every radius is at least `Margin`, wider than `CoreGap`.
