@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/fixed_step.h"
 #include "engine/core/time.h"
 #include "engine/physics/simulation/body_proxy.h"
 #include "engine/physics/simulation/bullet_math.h"
+#include "engine/physics/simulation/capsule_box_algorithm.h"
 #include "engine/physics/simulation/collider_proxy.h"
 #include "engine/physics/simulation/solver_rows.h"
 
@@ -175,8 +177,18 @@ ColliderProxy* ColliderFilter::Pick(const btBroadphaseProxy& entry) const {
 }
 
 struct PhysicsWorld::Bullet {
-    explicit Bullet(const PhysicsSettings& settings) : dispatcher(configuration, settings) {}
+    explicit Bullet(const PhysicsSettings& settings) : dispatcher(configuration, settings) {
+        capsuleAgainstBox.m_swapped = false;
+        boxAgainstCapsule.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                               &capsuleAgainstBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
+                                               &boxAgainstCapsule);
+    }
 
+    btGjkEpaPenetrationDepthSolver depthSolver;
+    CapsuleBoxAlgorithm::CreateFunc capsuleAgainstBox{depthSolver};
+    CapsuleBoxAlgorithm::CreateFunc boxAgainstCapsule{depthSolver};
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     LayerDispatcher dispatcher;
     btDbvtBroadphase broadphase;
