@@ -53,6 +53,38 @@ TEST_F(RigidbodyTest, ASleepingBodyFallsWhenTheSceneryUnderItGoes) {
     EXPECT_THAT(kept.GetTransform().Position(), IsNear(Vec3{5, 1.2f, 0}, 0.02f));
 }
 
+TEST_F(RigidbodyTest, ACapsuleComesToRestAlongWhatItFallsOnAndIsPushedOutOfWhatItStartsIn) {
+    AddBox({5, 0.5f, 0}, {3, 1, 0.2f});  // A beam, on which a capsule lies only along it.
+    const struct {
+        Vec3 start;
+        float tilt;  // Degrees about the forward axis.
+        float restingHeight;
+    } cases[] = {
+        {{0, 0.5f, 0}, 8, 0.1f},
+        {{5, 1.6f, 0}, -5, 1.1f},
+        {{-5, 0.02f, 0}, 0, 0.1f},  // Its core lies in the floor.
+    };
+    std::vector<Rigidbody*> capsules;
+    for (const auto& c : cases) {
+        SceneObject& capsule = Spawn(R"({"components": {"Rigidbody": {"mass": 3},
+            "CapsuleCollider": {"radius": 0.1, "height": 1, "axis": "X"}}})");
+        capsule.GetTransform().SetPosition(c.start);
+        capsule.GetTransform().SetRotation(Quat::Euler(0, 0, c.tilt));
+        capsules.push_back(&capsule.RequireComponent<Rigidbody>());
+    }
+    RunSeconds(4);
+    for (std::size_t i = 0; i < capsules.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Transform& transform = capsules[i]->GetTransform();
+        // Level, where it landed, and still.
+        EXPECT_THAT(transform.Position(),
+                    IsNear(Vec3{cases[i].start.x, cases[i].restingHeight, 0}, 0.05f));
+        EXPECT_NEAR((transform.Rotation() * Vec3::Right).y, 0.0f, 0.02f);
+        EXPECT_THAT(capsules[i]->Velocity(), IsNear(Vec3::Zero, 1e-3f));
+        EXPECT_THAT(capsules[i]->AngularVelocity(), IsNear(Vec3::Zero, 1e-3f));
+    }
+}
+
 TEST_F(RigidbodyTest, WhatIsMadeSolidHoldsUpABallThatFallsOnIt) {
     // A free body's collider stops nothing itself, nor does a trigger, until they are changed.
     Rigidbody& stopped = Spawn(R"({"position": [0, 1, 0], "components": {
