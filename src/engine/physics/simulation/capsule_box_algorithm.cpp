@@ -13,8 +13,6 @@
 namespace Engine {
 namespace {
 
-/// Cores nearer than this, in metres, give too uncertain a direction.
-constexpr float CoreGap = 1e-3f;
 /// An end of the capsule this near to where it comes nearest adds no point of its own.
 constexpr float SamePoint = 1e-3f;
 

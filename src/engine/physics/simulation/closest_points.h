@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+/// Cores nearer than this, in metres, give too uncertain a direction for a contact; Bullet's
+/// general search takes over.
+constexpr float CoreGap = 1e-3f;
+
 /// The nearest points of two cores: a sphere's centre, a capsule's segment, or the box inside a
 /// rounded box.
 struct Closest {

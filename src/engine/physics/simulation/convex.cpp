@@ -22,9 +22,6 @@ namespace {
 /// Bullet rounds the edges of a box by this much. No shape is thinner than twice this.
 constexpr float Margin = 0.002f;
 constexpr float SizeTolerance = 1e-4f;
-/// Cores nearer than this, in metres, give too uncertain a direction; the general search takes
-/// over.
-constexpr float CoreGap = 1e-3f;
 /// Boxes whose overlap is this near to being decided either way, in metres, are left to the
 /// general search, which may round otherwise.
 constexpr float BoxDoubt = 1e-3f;
