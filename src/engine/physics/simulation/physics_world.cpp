@@ -16,12 +16,13 @@
 namespace Engine {
 namespace {
 
-/// Joints need shorter steps than the game's, and many sweeps of the solver, to stay together under
-/// a hard blow. Once every body that is awake is settling into its rest, longer steps and half the
-/// sweeps hold them as well: a ragdoll's joints hold still limbs where they lie by then.
+/// Joints need shorter steps than the game's, and several sweeps of the solver, to stay together
+/// under a hard blow: with ten, a struck ragdoll's joints give about a centimetre, and with six they
+/// part. Once every body that is awake is settling into its rest, longer steps and fewer sweeps
+/// hold them as well: a ragdoll's joints hold still limbs where they lie by then.
 constexpr int Substeps = 3;
 constexpr int SettlingSubsteps = 2;
-constexpr int SolverIterations = 16;
+constexpr int SolverIterations = 10;
 constexpr int SettlingSolverIterations = 8;
 /// While no body on a joint is awake, as when a thrown ball rolls on, the game's own step and the
 /// solver's usual sweeps serve.
