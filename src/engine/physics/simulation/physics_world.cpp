@@ -17,9 +17,9 @@ namespace Engine {
 namespace {
 
 /// Joints need shorter steps than the game's, and several sweeps of the solver, to stay together
-/// under a hard blow: with ten, a struck ragdoll's joints give about a centimetre, and with six they
-/// part. Once every body that is awake is settling into its rest, longer steps and fewer sweeps
-/// hold them as well: a ragdoll's joints hold still limbs where they lie by then.
+/// under a hard blow: with ten, a struck ragdoll's joints give about a centimetre, and with six
+/// they part. Once every body that is awake is settling into its rest, longer steps and fewer
+/// sweeps hold them as well: a ragdoll's joints hold still limbs where they lie by then.
 constexpr int Substeps = 3;
 constexpr int SettlingSubsteps = 2;
 constexpr int SolverIterations = 10;
