@@ -22,35 +22,58 @@ __m128 Dot(__m128 a, __m128 b) {
     return _mm_add_ss(xy, _mm_movehl_ps(products, products));
 }
 
-/// Adds x, y and z of `change`; w, which Bullet leaves alone, stays as it was.
-void AddTo(btVector3& vector, __m128 change) {
-    const __m128 xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
-    _mm_storeu_ps(vector.m_floats, _mm_add_ps(Load(vector), _mm_and_ps(change, xyz)));
-}
+/// A body's velocity changes, held in registers over the rows that it shares with one other body
+/// and written back after them.
+class HeldBody {
+public:
+    explicit HeldBody(btSolverBody& body)
+        : _body(body),
+          _moves(body.m_originalBody != nullptr),
+          _linear(Load(body.m_deltaLinearVelocity)),
+          _angular(Load(body.m_deltaAngularVelocity)) {}
 
-/// What the body's velocity would change by if the row pushed it with a unit of impulse: along
-/// `normal`, and about `angular`, each for the axes on which it may move.
-void Push(btSolverBody& body, const btVector3& normal, const btVector3& angular, float impulse) {
-    if (!body.m_originalBody) {
-        return;  // It does not move.
+    __m128 Linear() const { return _linear; }
+    __m128 Angular() const { return _angular; }
+
+    /// What the body's velocity would change by if the row pushed it with `amount` (in every
+    /// lane) of impulse: along `normal`, and about `angular`, each for the axes on which it may
+    /// move. x, y and z change; w, which Bullet leaves alone, stays as it was.
+    void Push(const btVector3& normal, const btVector3& angular, __m128 amount) {
+        if (!_moves) {
+            return;  // It does not move.
+        }
+        const __m128 xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+        const __m128 linear =
+            _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(normal), Load(_body.m_invMass)), amount),
+                       Load(_body.m_linearFactor));
+        _linear = _mm_add_ps(_linear, _mm_and_ps(linear, xyz));
+        const __m128 turn =
+            _mm_mul_ps(Load(angular), _mm_mul_ps(amount, Load(_body.m_angularFactor)));
+        _angular = _mm_add_ps(_angular, _mm_and_ps(turn, xyz));
     }
-    const __m128 amount = _mm_set1_ps(impulse);
-    const __m128 linear =
-        _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(normal), Load(body.m_invMass)), amount),
-                   Load(body.m_linearFactor));
-    AddTo(body.m_deltaLinearVelocity, linear);
-    AddTo(body.m_deltaAngularVelocity,
-          _mm_mul_ps(Load(angular), _mm_mul_ps(amount, Load(body.m_angularFactor))));
-}
+
+    void Store() const {
+        if (_moves) {
+            _mm_storeu_ps(_body.m_deltaLinearVelocity.m_floats, _linear);
+            _mm_storeu_ps(_body.m_deltaAngularVelocity.m_floats, _angular);
+        }
+    }
+
+private:
+    btSolverBody& _body;
+    bool _moves;
+    __m128 _linear;
+    __m128 _angular;
+};
 
 template <bool HasUpperLimit>
-btScalar Solve(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    const float closingA = _mm_cvtss_f32(
-        _mm_add_ss(Dot(Load(row.m_contactNormal1), Load(a.m_deltaLinearVelocity)),
-                   Dot(Load(row.m_relpos1CrossNormal), Load(a.m_deltaAngularVelocity))));
-    const float closingB = _mm_cvtss_f32(
-        _mm_add_ss(Dot(Load(row.m_contactNormal2), Load(b.m_deltaLinearVelocity)),
-                   Dot(Load(row.m_relpos2CrossNormal), Load(b.m_deltaAngularVelocity))));
+btScalar Solve(HeldBody& a, HeldBody& b, const btSolverConstraint& row) {
+    const float closingA =
+        _mm_cvtss_f32(_mm_add_ss(Dot(Load(row.m_contactNormal1), a.Linear()),
+                                 Dot(Load(row.m_relpos1CrossNormal), a.Angular())));
+    const float closingB =
+        _mm_cvtss_f32(_mm_add_ss(Dot(Load(row.m_contactNormal2), b.Linear()),
+                                 Dot(Load(row.m_relpos2CrossNormal), b.Angular())));
     float change = row.m_rhs - row.m_appliedImpulse * row.m_cfm;
     change -= closingA * row.m_jacDiagABInv;
     change -= closingB * row.m_jacDiagABInv;
@@ -64,9 +87,55 @@ btScalar Solve(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) 
     } else {
         row.m_appliedImpulse = total;
     }
-    Push(a, row.m_contactNormal1, row.m_angularComponentA, change);
-    Push(b, row.m_contactNormal2, row.m_angularComponentB, change);
+    const __m128 amount = _mm_set1_ps(change);
+    a.Push(row.m_contactNormal1, row.m_angularComponentA, amount);
+    b.Push(row.m_contactNormal2, row.m_angularComponentB, amount);
     return btScalar(double(change) * (1.0 / double(row.m_jacDiagABInv)));
+}
+
+template <bool HasUpperLimit>
+btScalar SolveAlone(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    HeldBody first(a);
+    if (&a == &b) {
+        const btScalar residual = Solve<HasUpperLimit>(first, first, row);
+        first.Store();
+        return residual;
+    }
+    HeldBody second(b);
+    const btScalar residual = Solve<HasUpperLimit>(first, second, row);
+    first.Store();
+    second.Store();
+    return residual;
+}
+
+/// Visits rows in the given order, each as `solve(row, a, b)`. The rows of a joint, or of one
+/// pair's contacts, follow each other between the same two bodies, which stay in registers for
+/// as long as that lasts.
+template <class RowAt, class Solve>
+void SweepRuns(int count, btAlignedObjectArray<btSolverBody>& bodies, RowAt rowAt, Solve solve) {
+    for (int i = 0; i < count;) {
+        btSolverConstraint& first = rowAt(i);
+        const int idA = first.m_solverBodyIdA;
+        const int idB = first.m_solverBodyIdB;
+        HeldBody a(bodies[idA]);
+        if (idA == idB) {  // Both sides see each other's pushes at once.
+            solve(first, a, a);
+            a.Store();
+            ++i;
+            continue;
+        }
+        HeldBody b(bodies[idB]);
+        solve(first, a, b);
+        for (++i; i < count; ++i) {
+            btSolverConstraint& row = rowAt(i);
+            if (row.m_solverBodyIdA != idA || row.m_solverBodyIdB != idB) {
+                break;
+            }
+            solve(row, a, b);
+        }
+        a.Store();
+        b.Store();
+    }
 }
 
 /// What Bullet keeps of the rows' changes in a sweep: the largest square.
@@ -77,11 +146,11 @@ void KeepLargest(btScalar& largest, btScalar change) {
 }  // namespace
 
 btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    return Solve<true>(a, b, row);
+    return SolveAlone<true>(a, b, row);
 }
 
 btScalar SolveLowerLimitedRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    return Solve<false>(a, b, row);
+    return SolveAlone<false>(a, b, row);
 }
 
 #endif
@@ -115,14 +184,16 @@ btScalar VectorRowSolver::solveSingleIteration(int iteration, btCollisionObject*
             info, debugDrawer);
     }
     btScalar largest = 0.0f;
-    for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i) {
-        const btSolverConstraint& row =
-            m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[i]];
-        if (iteration < row.m_overrideNumSolverIterations) {
-            KeepLargest(largest, Solve<true>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                             m_tmpSolverBodyPool[row.m_solverBodyIdB], row));
-        }
-    }
+    SweepRuns(
+        m_tmpSolverNonContactConstraintPool.size(), m_tmpSolverBodyPool,
+        [&](int i) -> btSolverConstraint& {
+            return m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[i]];
+        },
+        [&](const btSolverConstraint& row, HeldBody& a, HeldBody& b) {
+            if (iteration < row.m_overrideNumSolverIterations) {
+                KeepLargest(largest, Solve<true>(a, b, row));
+            }
+        });
     if (iteration >= info.m_numIterations) {
         return largest;  // Only joints that ask for more sweeps go on.
     }
@@ -135,40 +206,47 @@ btScalar VectorRowSolver::solveSingleIteration(int iteration, btCollisionObject*
                                           info.m_timeStep);
         }
     }
-    for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-        const btSolverConstraint& row =
-            m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
-        KeepLargest(largest, Solve<false>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                          m_tmpSolverBodyPool[row.m_solverBodyIdB], row));
-    }
+    SweepRuns(
+        m_tmpSolverContactConstraintPool.size(), m_tmpSolverBodyPool,
+        [&](int i) -> btSolverConstraint& {
+            return m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+        },
+        [&](const btSolverConstraint& row, HeldBody& a, HeldBody& b) {
+            KeepLargest(largest, Solve<false>(a, b, row));
+        });
     // Friction holds at most in proportion to the push of its contact in this sweep.
-    for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
-        btSolverConstraint& row =
-            m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
-        const btScalar push =
-            m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
-        if (push > btScalar(0)) {
-            row.m_lowerLimit = -(row.m_friction * push);
-            row.m_upperLimit = row.m_friction * push;
-            KeepLargest(largest, Solve<true>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                             m_tmpSolverBodyPool[row.m_solverBodyIdB], row));
-        }
-    }
-    for (int i = 0; i < m_tmpSolverContactRollingFrictionConstraintPool.size(); ++i) {
-        btSolverConstraint& row = m_tmpSolverContactRollingFrictionConstraintPool[i];
-        const btScalar push =
-            m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
-        if (push > btScalar(0)) {
-            btScalar most = row.m_friction * push;
-            if (most > row.m_friction) {
-                most = row.m_friction;
+    SweepRuns(
+        m_tmpSolverContactFrictionConstraintPool.size(), m_tmpSolverBodyPool,
+        [&](int i) -> btSolverConstraint& {
+            return m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
+        },
+        [&](btSolverConstraint& row, HeldBody& a, HeldBody& b) {
+            const btScalar push =
+                m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+            if (push > btScalar(0)) {
+                row.m_lowerLimit = -(row.m_friction * push);
+                row.m_upperLimit = row.m_friction * push;
+                KeepLargest(largest, Solve<true>(a, b, row));
             }
-            row.m_lowerLimit = -most;
-            row.m_upperLimit = most;
-            KeepLargest(largest, Solve<true>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                             m_tmpSolverBodyPool[row.m_solverBodyIdB], row));
-        }
-    }
+        });
+    SweepRuns(
+        m_tmpSolverContactRollingFrictionConstraintPool.size(), m_tmpSolverBodyPool,
+        [&](int i) -> btSolverConstraint& {
+            return m_tmpSolverContactRollingFrictionConstraintPool[i];
+        },
+        [&](btSolverConstraint& row, HeldBody& a, HeldBody& b) {
+            const btScalar push =
+                m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+            if (push > btScalar(0)) {
+                btScalar most = row.m_friction * push;
+                if (most > row.m_friction) {
+                    most = row.m_friction;
+                }
+                row.m_lowerLimit = -most;
+                row.m_upperLimit = most;
+                KeepLargest(largest, Solve<true>(a, b, row));
+            }
+        });
     return largest;
 }
 
