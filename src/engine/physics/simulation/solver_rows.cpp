@@ -30,7 +30,10 @@ public:
         : _body(body),
           _moves(body.m_originalBody != nullptr),
           _linear(Load(body.m_deltaLinearVelocity)),
-          _angular(Load(body.m_deltaAngularVelocity)) {}
+          _angular(Load(body.m_deltaAngularVelocity)),
+          _invMass(Load(body.m_invMass)),
+          _linearFactor(Load(body.m_linearFactor)),
+          _angularFactor(Load(body.m_angularFactor)) {}
 
     __m128 Linear() const { return _linear; }
     __m128 Angular() const { return _angular; }
@@ -44,11 +47,9 @@ public:
         }
         const __m128 xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
         const __m128 linear =
-            _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(normal), Load(_body.m_invMass)), amount),
-                       Load(_body.m_linearFactor));
+            _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(normal), _invMass), amount), _linearFactor);
         _linear = _mm_add_ps(_linear, _mm_and_ps(linear, xyz));
-        const __m128 turn =
-            _mm_mul_ps(Load(angular), _mm_mul_ps(amount, Load(_body.m_angularFactor)));
+        const __m128 turn = _mm_mul_ps(Load(angular), _mm_mul_ps(amount, _angularFactor));
         _angular = _mm_add_ps(_angular, _mm_and_ps(turn, xyz));
     }
 
@@ -64,6 +65,9 @@ private:
     bool _moves;
     __m128 _linear;
     __m128 _angular;
+    __m128 _invMass;
+    __m128 _linearFactor;
+    __m128 _angularFactor;
 };
 
 template <bool HasUpperLimit>
