@@ -66,6 +66,12 @@ bool GameObjectPoolsService::HasFreeObject(const std::string& poolName) const {
     return HasPool(poolName) && RequirePool(poolName)->CountInactive() > 0;
 }
 
+bool GameObjectPoolsService::IsFree(Engine::SceneObject& object) const {
+    const auto* marker = object.GetComponent<GameObjectPools::PoolObject>();
+    return marker && HasPool(marker->PoolName) &&
+           RequirePool(marker->PoolName)->IsFree(Engine::Handle<Engine::SceneObject>(object));
+}
+
 bool GameObjectPoolsService::HasPool(const std::string& poolName) const {
     return _pools.contains(poolName);
 }

@@ -41,6 +41,8 @@ public:
     /// Destroys its objects, also those that are handed out.
     virtual void DestroyPool(const std::string& poolName) = 0;
     virtual bool HasFreeObject(const std::string& poolName) const = 0;
+    /// A pool made it, and keeps it for its next use.
+    virtual bool IsFree(Engine::SceneObject& object) const = 0;
     virtual bool HasPool(const std::string& poolName) const = 0;
 };
 
@@ -58,6 +60,7 @@ public:
     void ReleaseAllActive(const std::string& poolName) override;
     void DestroyPool(const std::string& poolName) override;
     bool HasFreeObject(const std::string& poolName) const override;
+    bool IsFree(Engine::SceneObject& object) const override;
     bool HasPool(const std::string& poolName) const override;
 
     /// Destroys every pooled object. Whatever is given back from then on is already gone.

@@ -23,6 +23,8 @@ public:
     /// Free and handed out.
     virtual int CountAll() const = 0;
     virtual int CountInactive() const = 0;
+    /// Made by this pool and waiting for its next use.
+    virtual bool IsFree(const T& element) const = 0;
 
     /// Never fails for lack of room.
     virtual T Get() = 0;
@@ -58,6 +60,9 @@ public:
     const std::string& Name() const override { return _name; }
     int CountAll() const override { return CountLiving(_allItems); }
     int CountInactive() const override { return CountLiving(_inactiveStack); }
+    bool IsFree(const T& element) const override {
+        return !IsGone(element) && Contains(_inactiveStack, element);
+    }
 
     T Get() override {
         std::erase_if(_inactiveStack, IsGone);

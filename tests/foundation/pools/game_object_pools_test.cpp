@@ -49,12 +49,19 @@ TEST_F(GameObjectPoolsTest, AnObjectComesBackActiveAtTheOrigin) {
     ball.GetTransform().SetParent(&Spawn("{}").GetTransform());
     ball.GetTransform().SetPose({1, 2, 3}, Quat::Euler(0, 90, 0));
     EXPECT_FALSE(pools.HasFreeObject("Balls"));
+    EXPECT_FALSE(pools.IsFree(ball));
 
     pools.Release(ball);
     EXPECT_FALSE(ball.IsActiveSelf());
     EXPECT_EQ(ball.Path(), "DIGameObjectsPoolParent/ball");
+    EXPECT_TRUE(pools.IsFree(ball));
+    Engine::SceneObject& stranger = Spawn("{}");
+    stranger.AddComponent<GameObjectPools::PoolObject>().PoolName = "Balls";
+    stranger.SetActive(false);
+    EXPECT_FALSE(pools.IsFree(stranger));
 
     EXPECT_EQ(&pools.Get(balls), &ball);
+    EXPECT_FALSE(pools.IsFree(ball));
     EXPECT_TRUE(ball.IsActiveInHierarchy());
     EXPECT_EQ(ball.GetTransform().Position(), Vec3::Zero);
     EXPECT_EQ(ball.GetTransform().Rotation(), Quat::Identity);

@@ -1,5 +1,7 @@
 // Match after match in one run: what the game holds in the lobby levels off.
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include <malloc.h>
 
@@ -7,6 +9,7 @@
 #include "engine/core/tween.h"
 #include "engine/scene/world.h"
 #include "flow/chapters/chapters_levels_data_holder.h"
+#include "foundation/pools/game_object_pools_service.h"
 #include "gameplay/power_ups/power_ups_data_storage.h"
 #include "play/soak/soak_test.h"
 #include "playtest/bot.h"
@@ -29,12 +32,56 @@ int HeapKibibytes() {
 #endif
 }
 
+int TreeSize(const SceneObject& root) {
+    int size = 1;
+    for (const Transform* child : root.GetTransform().Children()) {
+        size += TreeSize(child->GetObject());
+    }
+    return size;
+}
+
+/// What the pools keep for their next use, each free element under its pool's root object. A pool's
+/// stock grows as a skin or a screen turns up for the first time, up to the most that it keeps, and
+/// it warns beyond that, which `ExpectPoolsSufficed` catches.
+int ObjectsResting() {
+    const auto& pools = Playtest::Session::Service<Game::IGameObjectPoolsService>();
+    int resting = 0;
+    for (const SceneObject* root : World::Get().Roots()) {
+        for (const Transform* child : root->GetTransform().Children()) {
+            if (pools.IsFree(child->GetObject())) {
+                resting += TreeSize(child->GetObject());
+            }
+        }
+    }
+    return resting;
+}
+
+/// Whatever is in use, or made and forgotten, whether or not a pool made it.
+int ObjectsHeld() {
+    return World::Get().ObjectCount() - ObjectsResting();
+}
+
 struct Gauge {
     std::string name;
     int (*read)();
     int jitter = 0;             ///< Growth that does not count.
     std::vector<int> readings;  ///< One after each match.
 };
+
+/// The lobby starts a few short tasks now and then, so each gauge reads the least that it shows
+/// over a second; what is held for good shows in every frame.
+void Read(Playtest::Session& session, std::vector<Gauge>& gauges) {
+    std::vector<int> least(gauges.size(), INT_MAX);
+    for (int frame = 0; frame < 60; ++frame) {
+        session.Step();
+        for (std::size_t i = 0; i < gauges.size(); ++i) {
+            least[i] = std::min(least[i], gauges[i].read());
+        }
+    }
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        gauges[i].readings.push_back(least[i]);
+    }
+}
 
 /// Pools and caches fill early, and later by fits and starts, as a rare skin turns up. A leak grows
 /// through every stretch of matches.
@@ -79,7 +126,7 @@ TEST_P(ManyMatches, WhatIsHeldLevelsOff) {
     Play("lobby");
 
     std::vector<Gauge> gauges{
-        {"objects", [] { return World::Get().ObjectCount(); }},
+        {"objects", ObjectsHeld},  // Beside the pools' stock.
         {"subscriptions", SubscriptionCount},
         {"tweens", ActiveTweenCount},
         {"tasks", PendingTaskCount},
@@ -87,9 +134,7 @@ TEST_P(ManyMatches, WhatIsHeldLevelsOff) {
     };
     for (int match = 0; match < (IsLongSoak() ? 50 : 8); ++match) {
         PlayLevel(IsLongSoak() ? (match * 7 + GetParam()) % 20 : 7, (match + match / 20) % 2 == 0);
-        for (Gauge& gauge : gauges) {
-            gauge.readings.push_back(gauge.read());
-        }
+        Read(Session(), gauges);
     }
     for (const Gauge& gauge : gauges) {
         ExpectLevelsOff(gauge);
