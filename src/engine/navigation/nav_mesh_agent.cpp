@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_world.h"
@@ -152,7 +153,7 @@ void NavMeshAgent::AfterCrowdStep(float deltaTime) {
     TurnToVelocity(deltaTime);
 
     const float remainingBefore = _remainingDistance;
-    MeasurePath();
+    MeasureStep(member);
     if (_destination) {
         WatchProgress(remainingBefore - _remainingDistance, deltaTime);
     }
@@ -170,7 +171,29 @@ void NavMeshAgent::MeasurePath() {
     const NavPath path{
         world.Mesh()->Corners(FromFloats(corridor.getPos()), FromFloats(corridor.getTarget()),
                               {corridor.getPath(), std::size_t(corridor.getPathCount())})};
-    _remainingDistance = path.Length();
+    Measured(path.Length());
+}
+
+void NavMeshAgent::MeasureStep(const dtCrowdAgent& member) {
+    const int count = member.ncorners;
+    if (count == 0 || (member.cornerFlags[count - 1] & DT_STRAIGHTPATH_END) == 0) {
+        MeasurePath();
+        return;
+    }
+    // They were found before this step's move, and stay the same unless it has just turned the
+    // first; the next step then puts that right.
+    Vec3 from = FromFloats(member.npos);
+    float length = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 corner = FromFloats(&member.cornerVerts[3 * i]);
+        length += Distance(from, corner);
+        from = corner;
+    }
+    Measured(length);
+}
+
+void NavMeshAgent::Measured(float remainingDistance) {
+    _remainingDistance = remainingDistance;
     if (_remainingDistance <= std::max(_stoppingDistance, ShortestWalk)) {
         Halt();
     }

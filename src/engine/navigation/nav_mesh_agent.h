@@ -4,6 +4,8 @@
 
 #include "engine/physics/collider.h"
 
+struct dtCrowdAgent;
+
 namespace Engine {
 
 /// Walks its object over the navigation mesh in every frame, facing the way it goes and stepping
@@ -49,7 +51,11 @@ private:
     void AfterCrowdStep(float deltaTime);
     /// How fast it should go now, braking for its goal.
     float WantedSpeed(float deltaTime) const;
+    /// Measures the whole path again.
     void MeasurePath();
+    /// Measures it through the corners that the crowd has just found, where they reach the goal.
+    void MeasureStep(const dtCrowdAgent& member);
+    void Measured(float remainingDistance);
     void TurnToVelocity(float deltaTime);
     void WatchProgress(float covered, float deltaTime);
 
