@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include <BulletDynamics/Dynamics/btDynamicsWorld.h>
-
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/simulation/bullet_math.h"
 #include "engine/physics/simulation/collider_proxy.h"
 #include "engine/physics/simulation/physics_world.h"
 
@@ -27,51 +24,6 @@ struct Candidate {
     float exit;
 };
 
-/// Gathers what a box along the axes may touch on its way along a ray.
-class CandidateCollector final : public btBroadphaseRayCallback {
-public:
-    CandidateCollector(const Ray& ray, float distance, Vec3 extents, ColliderFilter filter)
-        : _origin(ToBullet(ray.origin)), _extents(ToBullet(extents)), _filter(filter) {
-        const btVector3 direction = ToBullet(ray.direction);
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] =
-                direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
-        }
-        m_lambda_max = distance;
-    }
-
-    bool process(const btBroadphaseProxy* entry) override {
-        const ColliderProxy* proxy = _filter.Pick(*entry);
-        if (!proxy) {
-            return true;
-        }
-        const btScalar* origin = _origin;
-        const btScalar* extents = _extents;
-        const btScalar* low = entry->m_aabbMin;
-        const btScalar* high = entry->m_aabbMax;
-        const btScalar* inverse = m_rayDirectionInverse;
-        Candidate candidate{proxy, 0.0f, m_lambda_max};
-        for (int axis = 0; axis < 3; ++axis) {
-            const float toLow = (low[axis] - extents[axis] - origin[axis]) * inverse[axis];
-            const float toHigh = (high[axis] + extents[axis] - origin[axis]) * inverse[axis];
-            candidate.entry = std::max(candidate.entry, m_signs[axis] ? toHigh : toLow);
-            candidate.exit = std::min(candidate.exit, m_signs[axis] ? toLow : toHigh);
-        }
-        if (candidate.entry <= candidate.exit) {
-            found.push_back(candidate);
-        }
-        return true;
-    }
-
-    std::vector<Candidate> found;
-
-private:
-    btVector3 _origin;
-    btVector3 _extents;
-    ColliderFilter _filter;
-};
-
 ColliderFilter FilterFor(LayerMask layers, TriggerInteraction triggers) {
     const bool seesTriggers = PhysicsWorld::Get().Settings().SeesTriggers(triggers);
     return {layers, seesTriggers ? ColliderFilter::Kinds::Both : ColliderFilter::Kinds::Solids};
@@ -83,17 +35,18 @@ std::vector<Candidate> FindCandidates(const Ray& ray, float distance, Vec3 exten
     if (ray.direction == Vec3::Zero || !(distance > 0.0f)) {
         return {};
     }
-    PhysicsWorld& world = PhysicsWorld::Get();
-    world.RefreshColliders();
-    distance = std::min(distance, Horizon);
-    CandidateCollector collector(ray, distance, extents, filter);
-    world.RayTest(ToBullet(ray.origin), ToBullet(ray.PointAt(distance)), collector,
-                  ToBullet(-extents), ToBullet(extents));
-    std::sort(
-        collector.found.begin(), collector.found.end(), [](const Candidate& a, const Candidate& b) {
-            return a.entry != b.entry ? a.entry < b.entry : a.proxy->Serial() < b.proxy->Serial();
-        });
-    return std::move(collector.found);
+    const ColliderIndex::Sweep sweep(ray.origin, ray.direction, extents,
+                                     std::min(distance, Horizon));
+    std::vector<Candidate> found;
+    PhysicsWorld::Get().Find(sweep, [&](const ColliderProxy& proxy, float entry, float exit) {
+        if (filter.Wants(proxy)) {
+            found.push_back({&proxy, entry, exit});
+        }
+    });
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.entry != b.entry ? a.entry < b.entry : a.proxy->Serial() < b.proxy->Serial();
+    });
+    return found;
 }
 
 /// Advances to where `contactAt(point)` touches. Each round goes as far as the plane that still

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/simulation/collider_index.h"
 #include "engine/physics/simulation/convex.h"
 #include "engine/physics/simulation/proxy.h"
 
@@ -36,6 +37,8 @@ public:
     std::uint32_t Refreshes() const { return _refreshes; }
     /// Its box along the axes in Bullet's broad phase, margin included; false if it is not in it.
     bool GetBounds(Vec3& min, Vec3& max) const;
+    /// Where the searches' index keeps it.
+    ColliderIndex::Slot& IndexSlot() { return _indexSlot; }
 
 private:
     void OnTransformChanged() override { MarkStale(); }
@@ -53,6 +56,7 @@ private:
     bool _isStale = false;
     bool _isListedTrigger = false;  ///< As the trigger tracker knows it.
     std::uint32_t _refreshes = 0;
+    ColliderIndex::Slot _indexSlot;
 };
 
 }  // namespace Engine

@@ -154,27 +154,11 @@ void SearchBounds(const btCollisionObject& object, btVector3& min, btVector3& ma
     max += margin;
 }
 
-struct NearCollector final : btBroadphaseAabbCallback {
-    bool process(const btBroadphaseProxy* entry) override {
-        if (ColliderProxy* proxy = filter.Pick(*entry)) {
-            found.push_back(proxy);
-        }
-        return true;
-    }
-
-    ColliderFilter filter;
-    std::vector<ColliderProxy*> found;
-};
-
 }  // namespace
 
-ColliderProxy* ColliderFilter::Pick(const btBroadphaseProxy& entry) const {
-    if (entry.m_collisionFilterGroup != Proxy::ColliderGroup) {
-        return nullptr;
-    }
-    auto& proxy = static_cast<ColliderProxy&>(ProxyOf(ObjectOf(entry)));
+bool ColliderFilter::Wants(const ColliderProxy& proxy) const {
     const Kinds other = proxy.GetCollider().IsTrigger() ? Kinds::Solids : Kinds::Triggers;
-    return kinds != other && layers.Contains(proxy.Layer()) ? &proxy : nullptr;
+    return kinds != other && layers.Contains(proxy.Layer());
 }
 
 struct PhysicsWorld::Bullet {
@@ -240,6 +224,8 @@ void PhysicsWorld::RefreshColliders() {
     if (_staleColliders.size() >= ManyColliders) {
         _bullet->broadphase.optimize();
         _bullet->searchOnly.optimize();
+        _obstacles.Rebuild();
+        _others.Rebuild();
     }
     _staleColliders.clear();
 }
@@ -248,14 +234,22 @@ void PhysicsWorld::AddCollider(btCollisionObject& object, bool stopsBodies) {
     if (stopsBodies) {
         _bullet->world.addCollisionObject(&object, Proxy::ColliderGroup, Proxy::BodyGroup);
         _bullet->world.updateSingleAabb(&object);  // Adds the margin.
-        return;
+    } else {
+        btVector3 min;
+        btVector3 max;
+        SearchBounds(object, min, max);
+        object.setBroadphaseHandle(_bullet->searchOnly.createProxy(
+            min, max, object.getCollisionShape()->getShapeType(), &object, Proxy::ColliderGroup, 0,
+            &_bullet->dispatcher));
     }
-    btVector3 min;
-    btVector3 max;
-    SearchBounds(object, min, max);
-    object.setBroadphaseHandle(
-        _bullet->searchOnly.createProxy(min, max, object.getCollisionShape()->getShapeType(),
-                                        &object, Proxy::ColliderGroup, 0, &_bullet->dispatcher));
+    Index(object);
+}
+
+void PhysicsWorld::Index(btCollisionObject& object) {
+    const btBroadphaseProxy& entry = *object.getBroadphaseHandle();
+    (StopsBodies(object) ? _obstacles : _others)
+        .Place(static_cast<ColliderProxy&>(ProxyOf(object)), FromBullet(entry.m_aabbMin),
+               FromBullet(entry.m_aabbMax));
 }
 
 bool PhysicsWorld::StopsBodies(const btCollisionObject& object) {
@@ -264,6 +258,8 @@ bool PhysicsWorld::StopsBodies(const btCollisionObject& object) {
 }
 
 void PhysicsWorld::RemoveCollider(btCollisionObject& object) {
+    (StopsBodies(object) ? _obstacles : _others)
+        .Remove(static_cast<ColliderProxy&>(ProxyOf(object)));
     if (StopsBodies(object)) {
         _bullet->world.removeCollisionObject(&object);
     } else {
@@ -275,12 +271,13 @@ void PhysicsWorld::RemoveCollider(btCollisionObject& object) {
 void PhysicsWorld::MoveCollider(btCollisionObject& object) {
     if (StopsBodies(object)) {
         _bullet->world.updateSingleAabb(&object);
-        return;
+    } else {
+        btVector3 min;
+        btVector3 max;
+        SearchBounds(object, min, max);
+        _bullet->searchOnly.setAabb(object.getBroadphaseHandle(), min, max, &_bullet->dispatcher);
     }
-    btVector3 min;
-    btVector3 max;
-    SearchBounds(object, min, max);
-    _bullet->searchOnly.setAabb(object.getBroadphaseHandle(), min, max, &_bullet->dispatcher);
+    Index(object);
 }
 
 void PhysicsWorld::RayTest(const btVector3& from, const btVector3& to,
@@ -292,19 +289,21 @@ void PhysicsWorld::RayTest(const btVector3& from, const btVector3& to,
 
 std::vector<ColliderProxy*> PhysicsWorld::Near(Vec3 center, Vec3 extents, ColliderFilter filter) {
     RefreshColliders();
-    NearCollector collector;
-    collector.filter = filter;
-    const btVector3 min = ToBullet(center - extents);
-    const btVector3 max = ToBullet(center + extents);
-    // Triggers stop nothing, so they stand only in the search tree.
+    std::vector<ColliderProxy*> found;
+    const auto take = [&](ColliderProxy& proxy) {
+        if (filter.Wants(proxy)) {
+            found.push_back(&proxy);
+        }
+    };
+    // Triggers stop nothing, so they are never in Bullet's world.
     if (filter.kinds != ColliderFilter::Kinds::Triggers) {
-        _bullet->broadphase.aabbTest(min, max, collector);
+        _obstacles.Find(center - extents, center + extents, take);
     }
-    _bullet->searchOnly.aabbTest(min, max, collector);
-    std::sort(
-        collector.found.begin(), collector.found.end(),
-        [](const ColliderProxy* a, const ColliderProxy* b) { return a->Serial() < b->Serial(); });
-    return std::move(collector.found);
+    _others.Find(center - extents, center + extents, take);
+    std::sort(found.begin(), found.end(), [](const ColliderProxy* a, const ColliderProxy* b) {
+        return a->Serial() < b->Serial();
+    });
+    return found;
 }
 
 void PhysicsWorld::Add(BodyProxy& body) {

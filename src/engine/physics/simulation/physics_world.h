@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/core/system.h"
+#include "engine/physics/simulation/collider_index.h"
 #include "engine/physics/simulation/physics_settings.h"
 #include "engine/physics/simulation/trigger_tracker.h"
 
 class btCollisionObject;
 class btDynamicsWorld;
 class btVector3;
-struct btBroadphaseProxy;
 struct btBroadphaseRayCallback;
 
 namespace Engine {
@@ -24,8 +24,7 @@ struct ColliderFilter {
     LayerMask layers;
     Kinds kinds = Kinds::Solids;
 
-    /// The collider behind an entry of Bullet's broad phase; null if it is not wanted.
-    ColliderProxy* Pick(const btBroadphaseProxy& entry) const;
+    bool Wants(const ColliderProxy& proxy) const;
 };
 
 /// Owns Bullet's world. Each fixed step moves the free bodies, if any is awake, and then sends the
@@ -53,7 +52,16 @@ public:
     void RemoveCollider(btCollisionObject& object);
     /// After it has moved. Its box takes in the margin within which Bullet keeps a contact.
     void MoveCollider(btCollisionObject& object);
-    /// Every collider whose box a box swept along the ray meets, in no order.
+    /// Calls `visit(proxy, entry, exit)` for every collider whose box in Bullet's broad phase the
+    /// sweep meets, in no order.
+    template <class Visit>
+    void Find(const ColliderIndex::Sweep& sweep, Visit visit) {
+        RefreshColliders();
+        _obstacles.Find(sweep, visit);
+        _others.Find(sweep, visit);
+    }
+    /// Bullet's own walk over its trees, which finds the same colliders as the index, but more
+    /// slowly: every collider whose box a box swept along the ray meets, in no order.
     void RayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
                  const btVector3& min, const btVector3& max);
     void RefreshLater(ColliderProxy& proxy) { _staleColliders.push_back(&proxy); }
@@ -75,12 +83,17 @@ private:
     struct Bullet;
 
     void Simulate();
+    /// Puts a collider in the searches' index with the box that Bullet has just given it.
+    void Index(btCollisionObject& object);
     /// Writes the bodies' poses, `blend` of the way from the previous step to the last.
     void ShowBodies(float blend);
 
     Asset<PhysicsSettings> _settings;
     std::unique_ptr<Bullet> _bullet;
     TriggerTracker _triggers;
+    /// Those in Bullet's world, and the rest, as its two trees hold them.
+    ColliderIndex _obstacles;
+    ColliderIndex _others;
     std::uint64_t _lastSerial = 0;
     std::vector<ColliderProxy*> _staleColliders;
     std::vector<BodyProxy*> _bodies;  ///< Parents before their children.
