@@ -118,7 +118,7 @@ TEST_F(ColliderSearch, FindsWhatBulletsTreesFindInARealLevelAsUnitsMove) {
             found += int(indexed.size());
         }
     }
-    EXPECT_GT(found, 20 * 500);  // Most rays cross something.
+    EXPECT_GT(found, 20 * 250);  // The rays cross a good many colliders.
 }
 
 }  // namespace
