@@ -9,7 +9,6 @@
 namespace Engine {
 
 class ColliderProxy;
-inline long gNodes = 0, gLeaves = 0, gRays = 0;
 
 /// Where the searches look for colliders, in place of Bullet's trees. The colliders that have stood
 /// still since the last rebuild lie in a flat tree; the rest, as those of units and bodies, in a
@@ -53,16 +52,6 @@ public:
     /// Calls `visit(proxy)` for each collider whose box meets this one, in no order.
     template <class Visit>
     void Find(Vec3 min, Vec3 max, Visit visit) const;
-
-    std::size_t NodeCount() const { return _nodes.size(); }
-    std::size_t LooseCount() const { return _loose.size(); }
-    std::size_t TreeCount() const {
-        std::size_t n = 0;
-        for (auto& e : _leaves) {
-            n += e.proxy != nullptr;
-        }
-        return n;
-    }
 
 private:
     struct Entry {
@@ -109,7 +98,6 @@ void ColliderIndex::Find(const Sweep& sweep, Visit visit) const {
         std::uint32_t index = 0;
         while (true) {
             const Node& node = _nodes[index];
-            ++gNodes;
             sweep.Span(node.min, node.max, entry, exit);
             if (entry <= exit) {
                 if (node.count == 0) {
@@ -120,7 +108,6 @@ void ColliderIndex::Find(const Sweep& sweep, Visit visit) const {
                 for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
                     const Entry& leaf = _leaves[i];
                     if (leaf.proxy) {
-                        ++gLeaves;
                         sweep.Span(leaf.min, leaf.max, entry, exit);
                         if (entry <= exit) {
                             visit(*leaf.proxy, entry, exit);
