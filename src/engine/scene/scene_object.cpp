@@ -97,6 +97,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
+    ++_componentsVersion;
     return *_components.emplace_back(std::move(component));
 }
 

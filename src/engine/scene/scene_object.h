@@ -226,6 +226,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Changes whenever a component is added or removed, so that what was found on it can be kept.
+    std::uint32_t ComponentsVersion() const { return _componentsVersion; }
 
     /// `T` is a component class or an interface. Null if there is none.
     template <class T>
@@ -325,6 +327,7 @@ private:
     Scene* _scene = nullptr;  ///< Holds for roots only.
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    std::uint32_t _componentsVersion = 0;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = true;
 };

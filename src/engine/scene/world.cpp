@@ -340,6 +340,7 @@ void World::DestroyDoomed() {
                 Retire({component});
                 std::erase_if(object._components,
                               [&](const auto& candidate) { return candidate.get() == component; });
+                ++object._componentsVersion;
             }
         }
     }

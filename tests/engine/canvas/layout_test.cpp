@@ -106,5 +106,36 @@ TEST_F(CanvasLayout, RowsColumnsAndGridsPlaceTheirActiveChildren) {
     EXPECT_THAT(PlaceOf(grid), Spans(0, 0, 400, 190));
 }
 
+TEST_F(CanvasLayout, ALayoutFollowsWhatChangesAfterItHasSettled) {
+    SceneObject& row = Show(R"({"components": {
+        "RectTransform": {"anchor": "bottom-left", "size": 400},
+        "RowLayout": {"spacing": 10, "fitWidth": true}}, "children": [
+        {"name": "A", "components": {"RectTransform": {}}},
+        {"name": "B", "components": {"RectTransform": {"size": 50}}},
+        {"name": "C", "components": {"RectTransform": {}}}]})");
+    RectTransform& own = RectTransform::Of(row);
+    const auto gap = [&](const char* from, const char* to) {
+        return PlaceOf(*row.Find(to)).min.x - PlaceOf(*row.Find(from)).min.x;
+    };
+    RunFrames();
+    EXPECT_FLOAT_EQ(gap("A", "C"), 170);
+    EXPECT_FLOAT_EQ(own.Size().x, 270);
+
+    RectTransform::Of(*row.Find("B")).SetSize({80, 50});
+    RunFrames();
+    EXPECT_FLOAT_EQ(gap("A", "C"), 200);
+    EXPECT_FLOAT_EQ(own.Size().x, 300);
+
+    own.SetSize({400, 400});  // Its fit wins again, though the children stand as they were.
+    RunFrames();
+    EXPECT_FLOAT_EQ(own.Size().x, 300);
+
+    row.Find("A")->Destroy();
+    Spawn(R"({"name": "D", "components": {"RectTransform": {}}})", &row.GetTransform());
+    RunFrames(2);  // The first still has the old child, which goes at its end.
+    EXPECT_FLOAT_EQ(gap("B", "D"), 200);
+    EXPECT_FLOAT_EQ(own.Size().x, 300);
+}
+
 }  // namespace
 }  // namespace Engine

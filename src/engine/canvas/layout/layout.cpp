@@ -1,6 +1,7 @@
 #include "engine/canvas/layout/layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas/canvas_system.h"
 
@@ -27,29 +28,30 @@ void Layout::Describe(Fields& fields) {
 
 void Layout::Arrange() {
     RectTransform& own = GetRectTransform();
-    const auto& children = GetTransform().Children();
+    const bool hasChanged = SeeChildren();
+    const Vec2 found = own.Size();
+    if (!hasChanged && _isSettled && found == _seenSize) {
+        return;  // Everything below would come out as it did the last time.
+    }
     std::vector<Slot> slots;
     std::vector<Vec2> sizes;
-    slots.reserve(children.size());
-    sizes.reserve(children.size());
-    for (const Transform* child : children) {
-        RectTransform* rect = child->GetComponent<RectTransform>();
-        if (!rect || !child->GetObject().IsActiveSelf()) {
-            continue;
+    slots.reserve(_seen.size());
+    sizes.reserve(_seen.size());
+    for (const Seen& seen : _seen) {
+        if (seen.isPlaced) {
+            slots.push_back({seen.rect});
+            sizes.push_back(seen.size);
         }
-        if (Layout* inner = child->GetComponent<Layout>(); inner && inner->IsEnabled()) {
-            inner->Arrange();  // It may fit itself to its own children.
-        }
-        slots.push_back({rect});
-        sizes.push_back(rect->Size());
     }
 
-    const std::vector<Rect> plan = Plan(sizes, own.Size() - _padding.Total());
+    const std::vector<Rect> plan = Plan(sizes, found - _padding.Total());
     const Rect block = BoundsOf(plan);
     if (_fitWidth || _fitHeight) {
         const Vec2 needed = block.Size() + _padding.Total();
         own.SetSize({_fitWidth ? needed.x : own.Size().x, _fitHeight ? needed.y : own.Size().y});
     }
+    _seenSize = found;
+    _isSettled = own.Size() == found;
     const Rect room = _padding.Shrink({{}, own.Size()});
     const Vec2 shift = room.min + (room.Size() - block.Size()) * _align.fraction - block.min;
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -67,9 +69,38 @@ void Layout::Arrange() {
     }
 }
 
+bool Layout::SeeChildren() {
+    const auto& children = GetTransform().Children();
+    bool hasChanged = children.size() != _seen.size();
+    _seen.resize(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Transform* child = children[i];
+        const SceneObject& object = child->GetObject();
+        Seen& seen = _seen[i];
+        // The components of a child are looked for again only once it is another or they change.
+        if (seen.child.Get() != child || seen.componentsVersion != object.ComponentsVersion()) {
+            seen = {child, object.ComponentsVersion(), object.GetComponent<RectTransform>(),
+                    object.GetComponent<Layout>()};
+            hasChanged = true;
+        }
+        const bool isPlaced = seen.rect && object.IsActiveSelf();
+        hasChanged |= std::exchange(seen.isPlaced, isPlaced) != isPlaced;
+        if (!isPlaced) {
+            continue;
+        }
+        if (seen.inner && seen.inner->IsEnabled()) {
+            seen.inner->Arrange();  // It may fit itself to its own children.
+        }
+        const Vec2 size = seen.rect->Size();
+        hasChanged |= std::exchange(seen.size, size) != size;
+    }
+    return hasChanged;
+}
+
 void Layout::OnEnable() {
     CanvasSystem::Get().OnLayout.Subscribe(this, &Layout::Arrange);
     _slots.clear();
+    _isSettled = false;
     Arrange();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -34,11 +35,30 @@ private:
         bool operator==(const Slot&) const = default;
     };
 
+    /// What the last arrangement read of a child, so that one in a frame where nothing has
+    /// changed can stop there.
+    struct Seen {
+        Handle<Transform> child;
+        std::uint32_t componentsVersion = 0;
+        RectTransform* rect = nullptr;  ///< Null if it has none, and then it is left out.
+        Layout* inner = nullptr;
+        bool isPlaced = false;  ///< It has a rectangle and is active.
+        Vec2 size;
+    };
+
+    /// Reads the children as `Arrange` needs them, arranging inner layouts on the way, and tells
+    /// whether anything differs from the last time.
+    bool SeeChildren();
+
     Alignment _align;
     Margins _padding;
     bool _fitWidth = false;  ///< Makes itself as wide as its children.
     bool _fitHeight = false;
     std::vector<Slot> _slots;
+    std::vector<Seen> _seen;
+    Vec2 _seenSize;  ///< Its own size when it last arranged.
+    /// The last arrangement left its own size as it found it, so the same children give the same.
+    bool _isSettled = false;
 };
 
 }  // namespace Engine
