@@ -105,6 +105,7 @@ void CanvasSystem::Step(Phase phase) {
 
 std::vector<CanvasSystem::Shown> CanvasSystem::ShownGraphics(Purpose purpose) const {
     std::vector<Shown> shown;
+    shown.reserve(_shownCount);
     for (const Handle<Canvas>& canvas : _canvases) {
         if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot()) {
             Collect(canvas->GetObject(), {}, purpose, shown);
@@ -112,6 +113,7 @@ std::vector<CanvasSystem::Shown> CanvasSystem::ShownGraphics(Purpose purpose) co
     }
     std::ranges::sort(
         shown, {}, [](const Shown& item) { return std::pair(item.state.sortOrder, item.place); });
+    _shownCount = std::max(_shownCount, shown.size());
     return shown;
 }
 

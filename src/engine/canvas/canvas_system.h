@@ -78,6 +78,8 @@ private:
     mutable std::unordered_map<const std::type_info*, Role> _roles;
     /// The same answers, each in a place that its class picks, so that most need no hashing.
     mutable std::array<KnownRole, 64> _recentRoles{};
+    /// The most graphics that a walk has found, so that the next one grows its list only once.
+    mutable std::size_t _shownCount = 0;
     PointerRouter _router{*this};
 };
 
