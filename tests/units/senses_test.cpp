@@ -1,4 +1,5 @@
 #include "app/installers/navigation_installer.h"
+#include "engine/core/random.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "units/navigation/navigation_service.h"
 #include "units/sight/unit_field_of_view_service.h"
@@ -41,6 +42,42 @@ TEST_F(SensesTest, TheSensorPrefersAFreeRayAndElseTheFarthestHit) {
     AddBox({6.2f, 1, 6.3f}, {1, 2, 0.2f});
     EXPECT_THAT(cast().TargetPosition, IsNear(Vec3{6.2f, 0.5f, 6.2f}, 0.02f));
     EXPECT_TRUE(cast().CanLookAround);
+}
+
+TEST_F(SensesTest, AskingOnlyWhetherAUnitIsCorneredAnswersAndDrawsAsTheFullCast) {
+    const UnitId unit = AddVictim({5, 0, 5});
+    auto& sight = Get<IUnitFieldOfViewService>();
+    const RandomDirectionFilter filter;
+    // The draw after each answer shows whether both drew on chance alike.
+    const auto answer = [&](bool quick, Vec3 direction) {
+        Engine::Random::Seed(3);
+        const bool cornered = quick ? sight.IsCornered(unit, direction, filter)
+                                    : sight.SensorCast(unit, direction, filter).CanLookAround;
+        return std::pair{cornered, Engine::Random::Value()};
+    };
+    struct Case {
+        std::vector<std::pair<Vec3, Vec3>> walls;  ///< Centre and size, added to those before.
+        std::vector<bool> cornered;                ///< Ahead, to the right and behind.
+    };
+    const std::vector<Case> cases = {
+        {{}, {false, false, false}},
+        {{{{5, 1, 7.1f}, {10, 2, 0.2f}}}, {false, false, false}},  // Every ray ahead hits, far.
+        {{{{5, 1, 6.1f}, {10, 2, 0.2f}}}, {true, false, false}},
+        {{{{6.1f, 1, 5}, {0.2f, 2, 10}},
+          {{3.9f, 1, 5}, {0.2f, 2, 10}},
+          {{5, 1, 3.9f}, {10, 2, 0.2f}}},
+         {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [centre, size] : c.walls) {
+            AddBox(centre, size);
+        }
+        const std::vector<Vec3> directions = {Vec3::Forward, Vec3::Right, -Vec3::Forward};
+        for (std::size_t i = 0; i < directions.size(); ++i) {
+            EXPECT_EQ(answer(false, directions[i]).first, c.cornered[i]) << i;
+            EXPECT_EQ(answer(true, directions[i]), answer(false, directions[i])) << i;
+        }
+    }
 }
 
 TEST_F(SensesTest, EachNavigationRequestFindsItsSearcher) {

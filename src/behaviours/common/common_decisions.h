@@ -27,7 +27,7 @@ public:
 private:
     bool GetResult(float) override {
         const Vec3 forward = _rotationService.GetRotation(_unitId) * Vec3::Forward;
-        return _fieldOfViewService.SensorCast(_unitId, forward, _directionFilter).CanLookAround;
+        return _fieldOfViewService.IsCornered(_unitId, forward, _directionFilter);
     }
 
     const UnitId _unitId;

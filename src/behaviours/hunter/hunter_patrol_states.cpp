@@ -42,7 +42,7 @@ void AIHunterWanderingState::TryChangeMoveDirection(float deltaTime) {
         return;
     }
     const Vec3 direction = (response.Position - position).Normalized();
-    if (_fieldOfViewService.SensorCast(_unitId, direction, _directionFilter).CanLookAround) {
+    if (_fieldOfViewService.IsCornered(_unitId, direction, _directionFilter)) {
         return;
     }
     _navigationService.MoveTo(_unitId, response.Position);

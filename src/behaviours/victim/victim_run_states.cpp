@@ -57,7 +57,7 @@ std::optional<Vec3> AIVictimRunFromHunterState::TryGetEscapePosition() const {
     const Vec3 position = _navigationService.GetPosition(_unitId);
     const Vec3 hunterPosition = _navigationService.GetPosition(*hunter);
     Vec3 direction = (position - hunterPosition).Normalized();
-    if (_fieldOfViewService.SensorCast(_unitId, direction, _directionFilter).CanLookAround) {
+    if (_fieldOfViewService.IsCornered(_unitId, direction, _directionFilter)) {
         direction = -direction;
     }
 

@@ -95,6 +95,8 @@ public:
 
     // Sight. All of these throw without a field of view.
     virtual SensorResult SensorCast(Vec3 direction, const IDirectionFilter& filter) const = 0;
+    /// `SensorCast(direction, filter).CanLookAround`, for less.
+    virtual bool IsCornered(Vec3 direction, const IDirectionFilter& filter) const = 0;
     virtual bool InViewAngle(Vec3 target) const = 0;
     virtual float GetFOVDistance() const = 0;
     virtual float GetFOVHalfAngle() const = 0;

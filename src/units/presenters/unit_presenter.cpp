@@ -377,15 +377,23 @@ void UnitPresenter::FootprintRemovedHandler(FootprintController& footprint) {
 // Sight.
 
 SensorResult UnitPresenter::SensorCast(Vec3 direction, const IDirectionFilter& filter) const {
+    return _fieldOfViewService.Cast(SensorAlong(direction, filter));
+}
+
+bool UnitPresenter::IsCornered(Vec3 direction, const IDirectionFilter& filter) const {
+    return _fieldOfViewService.IsCornered(SensorAlong(direction, filter));
+}
+
+SensorRequest UnitPresenter::SensorAlong(Vec3 direction, const IDirectionFilter& filter) const {
     const FieldOfViewComponent& sight = GetFieldOfView();
-    return _fieldOfViewService.Cast({.From = GetPosition().WithY(UNIT_CAST_OFFSET),
-                                     .Direction = direction,
-                                     .Angle = sight.Angle,
-                                     .CastCount = sight.CastCount,
-                                     .Distance = sight.Distance,
-                                     .MinDistanceToRotate = sight.MinDistanceToRotate,
-                                     .CastLayer = sight.CastLayer,
-                                     .Filter = filter});
+    return {.From = GetPosition().WithY(UNIT_CAST_OFFSET),
+            .Direction = direction,
+            .Angle = sight.Angle,
+            .CastCount = sight.CastCount,
+            .Distance = sight.Distance,
+            .MinDistanceToRotate = sight.MinDistanceToRotate,
+            .CastLayer = sight.CastLayer,
+            .Filter = filter};
 }
 
 bool UnitPresenter::InViewAngle(Vec3 target) const {

@@ -82,6 +82,7 @@ public:
     void ClearFootprints() override;
 
     SensorResult SensorCast(Vec3 direction, const IDirectionFilter& filter) const override;
+    bool IsCornered(Vec3 direction, const IDirectionFilter& filter) const override;
     bool InViewAngle(Vec3 target) const override;
     float GetFOVDistance() const override;
     float GetFOVHalfAngle() const override;
@@ -116,6 +117,7 @@ private:
     void SetScanning(bool isScanning);
     bool IsRunning() const;
     const FieldOfViewComponent& GetFieldOfView() const;
+    SensorRequest SensorAlong(Vec3 direction, const IDirectionFilter& filter) const;
     void FootprintRemovedHandler(FootprintController& footprint);
 
     UnitId _id;

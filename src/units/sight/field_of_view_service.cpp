@@ -1,5 +1,7 @@
 #include "units/sight/field_of_view_service.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 
@@ -49,6 +51,22 @@ SensorResult FieldOfViewService::Cast(const SensorRequest& request) const {
         return {request.From + request.Filter.Select(request.Direction, freeRays)};
     }
     return {farthestHit, farthestDistance <= request.MinDistanceToRotate};
+}
+
+bool FieldOfViewService::IsCornered(const SensorRequest& request) const {
+    float farthestDistance = 0.0f;
+    for (const Vec3 ray : GetFan(request)) {
+        const auto hit =
+            Engine::Physics::Raycast({request.From, ray}, request.Distance, request.CastLayer,
+                                     Engine::TriggerInteraction::Ignore);
+        if (!hit) {
+            // The rest of the fan cannot change the answer. The filter still picks, as in `Cast`.
+            request.Filter.Select(request.Direction, {ray});
+            return false;
+        }
+        farthestDistance = std::max(farthestDistance, hit->distance);
+    }
+    return farthestDistance <= request.MinDistanceToRotate;
 }
 
 std::vector<Vec3> FieldOfViewService::GetDirectionsInAngle(

@@ -59,6 +59,9 @@ public:
     virtual ~IFieldOfViewService() = default;
 
     virtual SensorResult Cast(const SensorRequest& request) const = 0;
+    /// What `Cast` would give as `CanLookAround`, with chance drawn on as `Cast` draws on it. It
+    /// stops at the first free ray.
+    virtual bool IsCornered(const SensorRequest& request) const = 0;
     /// The directions of a full circle in which nothing stands.
     virtual std::vector<Vec3> GetDirectionsInAngle(const GetDirectionRequest& request) const = 0;
     /// Height counts.
@@ -68,6 +71,7 @@ public:
 class FieldOfViewService final : public IFieldOfViewService {
 public:
     SensorResult Cast(const SensorRequest& request) const override;
+    bool IsCornered(const SensorRequest& request) const override;
     std::vector<Vec3> GetDirectionsInAngle(const GetDirectionRequest& request) const override;
     bool IsInViewAngle(const InViewAngleRequest& request) const override;
 };

@@ -45,6 +45,11 @@ SensorResult UnitFieldOfViewService::SensorCast(UnitId unitId, Vec3 direction,
     return GetUnitOrThrow(unitId).SensorCast(direction, filter);
 }
 
+bool UnitFieldOfViewService::IsCornered(UnitId unitId, Vec3 direction,
+                                        const IDirectionFilter& filter) const {
+    return GetUnitOrThrow(unitId).IsCornered(direction, filter);
+}
+
 bool UnitFieldOfViewService::InViewAngle(UnitId unitId, Vec3 targetPosition) const {
     return GetUnitOrThrow(unitId).InViewAngle(targetPosition);
 }

@@ -20,6 +20,9 @@ public:
                                                       const std::vector<UnitId>& targets) const = 0;
     virtual SensorResult SensorCast(UnitId unitId, Vec3 direction,
                                     const IDirectionFilter& filter) const = 0;
+    /// `SensorCast(unitId, direction, filter).CanLookAround`, for less.
+    virtual bool IsCornered(UnitId unitId, Vec3 direction,
+                            const IDirectionFilter& filter) const = 0;
     /// Walls do not count.
     virtual bool InViewAngle(UnitId unitId, Vec3 targetPosition) const = 0;
 };
@@ -32,6 +35,7 @@ public:
                                               const std::vector<UnitId>& targets) const override;
     SensorResult SensorCast(UnitId unitId, Vec3 direction,
                             const IDirectionFilter& filter) const override;
+    bool IsCornered(UnitId unitId, Vec3 direction, const IDirectionFilter& filter) const override;
     bool InViewAngle(UnitId unitId, Vec3 targetPosition) const override;
 
 private:
