@@ -1,7 +1,10 @@
 #include "ui/arrows/free_place.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "support/engine_test.h"
 
 namespace Game {
@@ -35,6 +38,65 @@ TEST(FreePlaceTest, TheShortestWayOutWinsAndThePreviousOneBreaksATie) {
     };
     for (const auto& [name, moved, taken, previous, shift] : cases) {
         EXPECT_EQ(ShiftToFreePlace(moved, screen, taken, previous), shift) << name;
+    }
+}
+
+/// Every shift that clears something, tried in turn: what the search must find for all it skips.
+Vec2 TryEveryShift(Rect box, Rect bounds, const std::vector<Rect>& taken, Vec2 previous) {
+    const auto stops = [&](float Vec2::* axis) {
+        const auto inBounds = [&](float shift) {
+            return std::max(std::min(shift, bounds.max.*axis - box.max.*axis),
+                            bounds.min.*axis - box.min.*axis);
+        };
+        std::vector<float> all = {inBounds(0.0f)};
+        for (const Rect& other : taken) {
+            all.push_back(inBounds(other.min.*axis - box.max.*axis));
+            all.push_back(inBounds(other.max.*axis - box.min.*axis));
+        }
+        return all;
+    };
+    const std::vector<float> across = stops(&Vec2::x);
+    const std::vector<float> up = stops(&Vec2::y);
+    Vec2 best{across.front(), up.front()};
+    float lowestCost = std::numeric_limits<float>::max();
+    for (const float x : across) {
+        for (const float y : up) {
+            const Vec2 shift{x, y};
+            const float cost = shift.Length() + 0.4f * (shift - previous).Length();
+            const bool isFree = std::ranges::none_of(taken, [&](Rect other) {
+                return box.min.x + shift.x + 0.5f < other.max.x &&
+                       other.min.x + 0.5f < box.max.x + shift.x &&
+                       box.min.y + shift.y + 0.5f < other.max.y &&
+                       other.min.y + 0.5f < box.max.y + shift.y;
+            });
+            if (isFree && cost < lowestCost) {
+                best = shift;
+                lowestCost = cost;
+            }
+        }
+    }
+    return best;
+}
+
+TEST(FreePlaceTest, CrowdedScreensGetTheShiftThatTryingEveryOneFinds) {
+    Engine::RandomGenerator random(11);
+    const Rect screen{{0, 0}, {1280, 720}};
+    const auto someBox = [&](float size) {
+        const Vec2 min{random.Range(-40.0f, 1240.0f), random.Range(-40.0f, 680.0f)};
+        return Rect{min, min + Vec2{random.Range(20.0f, size), random.Range(20.0f, size)}};
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const Rect box = someBox(120.0f);
+        std::vector<Rect> taken(std::size_t(random.Range(0, 9)));
+        for (Rect& other : taken) {
+            other = someBox(400.0f);
+        }
+        const Vec2 previous = random.Value() < 0.3f ? Vec2{}
+                                                    : Vec2{random.Range(-200.0f, 200.0f),
+                                                           random.Range(-200.0f, 200.0f)};
+        EXPECT_EQ(ShiftToFreePlace(box, screen, taken, previous),
+                  TryEveryShift(box, screen, taken, previous))
+            << i;
     }
 }
 
