@@ -28,6 +28,9 @@ void ClosestTargetIndicatorView::UpdateView(const DirectionArrowPlaceData& place
                                             const std::string& distance,
                                             const std::string& description) {
     Place(place);
+    if (Shows(place, distance, description)) {
+        return;
+    }
     GetTransform().SetRotation(RotationAlong(place.Direction));
     for (const auto& part : _upright) {
         part->SetRotation(Quat::Identity);
@@ -60,6 +63,7 @@ Engine::Rect ClosestTargetIndicatorView::MakeWay(std::span<const Engine::Rect> t
 }
 
 void ClosestTargetIndicatorView::OnDisable() {
+    _shown.reset();
     _position = {};
     _wantedShift = {};
     _shift.reset();
@@ -89,6 +93,24 @@ void ClosestTargetIndicatorView::Place(const DirectionArrowPlaceData& place) {
     _outOfViewTargetArrow->SetActive(!place.InView);
 }
 
+bool ClosestTargetIndicatorView::Shows(const DirectionArrowPlaceData& place,
+                                       const std::string& distance,
+                                       const std::string& description) {
+    if (!_shown) {
+        _shown = Shown{place.Direction, distance, description};
+        return false;
+    }
+    if (_shown->direction == place.Direction && _shown->distance == distance &&
+        _shown->description == description) {
+        return true;
+    }
+    // Assigned in place, as the texts keep their room.
+    _shown->direction = place.Direction;
+    _shown->distance = distance;
+    _shown->description = description;
+    return false;
+}
+
 Quat ClosestTargetIndicatorView::RotationAlong(Vec3 direction) {
     const float angle = std::atan2(-direction.x, direction.y) * Engine::RadiansToDegrees;
     return Quat::Euler(0.0f, 0.0f, angle);
@@ -105,6 +127,9 @@ void ClosestHunterTargetIndicatorView::Describe(Engine::Fields& fields) {
 void ClosestHunterTargetIndicatorView::UpdateView(const DirectionArrowPlaceData& place,
                                                   const std::string& distance, const std::string&) {
     Place(place);
+    if (Shows(place, distance, {})) {
+        return;
+    }
     for (const auto& arrow : _innerArrows) {
         arrow->SetRotation(RotationAlong(place.Direction));
     }

@@ -30,6 +30,10 @@ public:
 protected:
     /// Moves it there and shows the look that fits.
     void Place(const DirectionArrowPlaceData& place);
+    /// True if it already shows all this, which saves turning it and writing its texts again.
+    /// Else it remembers this as what it shows.
+    bool Shows(const DirectionArrowPlaceData& place, const std::string& distance,
+               const std::string& description);
     static Quat RotationAlong(Vec3 direction);
 
 private:
@@ -52,6 +56,14 @@ private:
         Vec2 shift;
     };
 
+    /// What the last `UpdateView` showed; empty while it is hidden.
+    struct Shown {
+        Vec3 direction;
+        std::string distance;
+        std::string description;
+    };
+
+    std::optional<Shown> _shown;
     Vec2 _position;
     Vec2 _wantedShift;
     std::optional<Vec2> _shift;  ///< Follows `_wantedShift`; empty until it is first shown.

@@ -1,6 +1,7 @@
 #include "ui/arrows/target_arrows.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -164,10 +165,19 @@ DirectionArrowPlaceData ArrowsService::GetPlaceData(Vec3 target, Vec2 previousPo
                                                   {previousPosition.x, previousPosition.y, 0.0f}});
 }
 
-std::string ArrowsService::GetFormattedDistance(Vec3 target) const {
+const std::string& ArrowsService::GetFormattedDistance(Vec3 target) {
     const float distance = Engine::Distance(PlayerPosition(), target.WithY(UI_POINT_OFFSET));
-    return Engine::Format(DISTANCE_FORMAT,
-                          std::max((distance - MAGNITUDE_OFFSET) * MAGNITUDE_MULTIPLIER, 0.0f));
+    const float shown = std::max((distance - MAGNITUDE_OFFSET) * MAGNITUDE_MULTIPLIER, 0.0f);
+    const auto bits = std::bit_cast<std::uint32_t>(shown);
+    for (const DistanceText& known : _distanceTexts) {
+        if (known.bits == bits && !known.text.empty()) {
+            return known.text;
+        }
+    }
+    DistanceText& next = _distanceTexts[_nextDistanceText];
+    _nextDistanceText = (_nextDistanceText + 1) % _distanceTexts.size();
+    next = {bits, Engine::Format(DISTANCE_FORMAT, shown)};
+    return next.text;
 }
 
 bool ArrowsService::CanDrawHunterArrow(Engine::LayerMask hunterMask) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,8 @@ private:
                              const std::string& task);
     void HunterArrowLateUpdate(const ArrowsPresenter& presenter);
     DirectionArrowPlaceData GetPlaceData(Vec3 target, Vec2 previousPosition);
-    std::string GetFormattedDistance(Vec3 target) const;
+    /// Valid until the next call.
+    const std::string& GetFormattedDistance(Vec3 target);
 
     bool HasEnemyHunter() const { return _services.hunters.IsHunter(_hunterId); }
     /// False while the player faces the hunter with nothing in between.
@@ -75,8 +78,17 @@ private:
     Vec3 PlayerPosition() const;
     Vec3 PlayerForward() const;
 
+    /// The texts of the last few distances. While the player stands still, every frame asks for
+    /// the same ones again, and formatting a number is dear.
+    struct DistanceText {
+        std::uint32_t bits = 0;  ///< Of the distance as shown, a float.
+        std::string text;
+    };
+
     Services _services;
-    std::vector<RepairItemId> _items;  ///< The tasks that are still open.
+    std::array<DistanceText, 8> _distanceTexts;
+    std::size_t _nextDistanceText = 0;  ///< The one to replace next.
+    std::vector<RepairItemId> _items;   ///< The tasks that are still open.
     RepairItemId _door;
     bool _hasDoor = false;
     UnitId _hunterId;

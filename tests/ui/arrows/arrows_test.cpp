@@ -65,6 +65,25 @@ TEST_F(ArrowsTest, TasksAreMarkedWithTheirDistanceUntilTheyAreDone) {
     EXPECT_FALSE(IsShown("Arrow2"));
 }
 
+TEST_F(ArrowsTest, AnArrowThatStaysPutShowsEachNewTextAndIsSetRightWhenShownAgain) {
+    points[Fuse] = {0, 1, 6};
+    RunLateFrames(2);
+    ON_CALL(repairs, GetItemTask(Fuse)).WillByDefault(testing::Return("Another task"));
+    RunLateFrames();
+    EXPECT_EQ(TextOf("Arrow1/Description"), "Another task");
+
+    // Whatever became of it while it was hidden, it is shown as before.
+    arrows.Disable();
+    Named<Engine::Text>("Arrow1/Distance").SetText("");
+    Find("Arrow1").GetTransform().SetRotation(Quat::Euler(0, 0, 90));
+    arrows.Enable();
+    arrows.ShowArrows();
+    RunLateFrames();
+    EXPECT_EQ(TextOf("Arrow1/Distance"), "12.5 m");
+    EXPECT_THAT(Find("Arrow1").GetTransform().Up(), IsNear(-Vec3::Up, 0.001f));
+    EXPECT_THAT(Find("Arrow1/Description").GetTransform().Up(), IsNear(Vec3::Up, 0.001f));
+}
+
 TEST_F(ArrowsTest, ArrowsStayOnTheScreenAndOffEachOther) {
     const auto box = [&](const std::string& path) {
         return Engine::RectTransform::Of(Find(path)).ScreenRect();
