@@ -1,6 +1,7 @@
 #include "ui/arrows/free_place.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -81,19 +82,29 @@ Vec2 TryEveryShift(Rect box, Rect bounds, const std::vector<Rect>& taken, Vec2 p
 TEST(FreePlaceTest, CrowdedScreensGetTheShiftThatTryingEveryOneFinds) {
     Engine::RandomGenerator random(11);
     const Rect screen{{0, 0}, {1280, 720}};
-    const auto someBox = [&](float size) {
-        const Vec2 min{random.Range(-40.0f, 1240.0f), random.Range(-40.0f, 680.0f)};
-        return Rect{min, min + Vec2{random.Range(20.0f, size), random.Range(20.0f, size)}};
-    };
     for (int i = 0; i < 3000; ++i) {
+        // Whole pixels in half of the cases, where ties are common.
+        const auto pixel = [&](float min, float max) {
+            const float value = random.Range(min, max);
+            return i % 2 == 0 ? std::round(value) : value;
+        };
+        const auto someBox = [&](float size) {
+            const Vec2 min{pixel(-40.0f, 1240.0f), pixel(-40.0f, 680.0f)};
+            return Rect{min, min + Vec2{pixel(20.0f, size), pixel(20.0f, size)}};
+        };
         const Rect box = someBox(120.0f);
         std::vector<Rect> taken(std::size_t(random.Range(0, 9)));
         for (Rect& other : taken) {
             other = someBox(400.0f);
         }
-        const Vec2 previous = random.Value() < 0.3f ? Vec2{}
-                                                    : Vec2{random.Range(-200.0f, 200.0f),
-                                                           random.Range(-200.0f, 200.0f)};
+        // No shift, any shift, or the answer for a box a few pixels off, as from the last frame.
+        Vec2 previous;
+        if (const float kind = random.Value(); kind < 0.3f) {
+            previous = {pixel(-200.0f, 200.0f), pixel(-200.0f, 200.0f)};
+        } else if (kind < 0.7f) {
+            const Vec2 off{pixel(-3.0f, 3.0f), pixel(-3.0f, 3.0f)};
+            previous = TryEveryShift({box.min + off, box.max + off}, screen, taken, {});
+        }
         EXPECT_EQ(ShiftToFreePlace(box, screen, taken, previous),
                   TryEveryShift(box, screen, taken, previous))
             << i;
