@@ -1,6 +1,7 @@
 #include "app/installers/navigation_installer.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "units/movement/unit_navigation_service.h"
 #include "units/navigation/navigation_service.h"
 #include "units/sight/unit_field_of_view_service.h"
 #include "units/units_test.h"
@@ -24,6 +25,20 @@ TEST_F(SensesTest, AHunterSeesOnlyWhatIsAheadInRangeAndInTheOpen) {
     EXPECT_EQ(sight.TryGetClosestTarget(hunter, {unseen[0], far}), far);
     EXPECT_EQ(sight.TryGetClosestTarget(hunter, {far, near}), near);
     EXPECT_EQ(sight.TryGetClosestTarget(hunter, {near, far}), near);
+}
+
+TEST_F(SensesTest, WhatAHunterSawHoldsForTheStepUnlessSomebodyMoved) {
+    const UnitId hunter = AddHunter();
+    const UnitId victim = AddVictim({0, 0, 6});
+    auto& sight = Get<IUnitFieldOfViewService>();
+    EXPECT_EQ(sight.TryGetClosestTarget(hunter, {victim}), victim);
+    AddBox({0, 1, 3}, {4, 2, 0.2f});
+    EXPECT_EQ(sight.TryGetClosestTarget(hunter, {victim}), victim);
+    Get<IUnitNavigationService>().SetPosition(victim, {0.1f, 0, 6});
+    EXPECT_EQ(sight.TryGetClosestTarget(hunter, {victim}), std::nullopt);
+    Get<IUnitNavigationService>().SetPosition(victim, {0, 0, 6});
+    RunFrames();
+    EXPECT_EQ(sight.TryGetClosestTarget(hunter, {victim}), std::nullopt);
 }
 
 TEST_F(SensesTest, TheSensorPrefersAFreeRayAndElseTheFarthestHit) {

@@ -1,5 +1,6 @@
 #include "units/sight/unit_field_of_view_service.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "units/movement/unit_navigation_service.h"
 #include "units/presenters/unit_contracts.h"
@@ -28,16 +29,34 @@ std::optional<UnitId> UnitFieldOfViewService::TryGetClosestTarget(
         if (distanceSqr > bestDistanceSqr || angle > bestAngle) {
             continue;
         }
-        const auto hit =
-            Engine::Physics::Raycast({eye, offset}, viewDistance, unit.GetFOVCastLayer());
-        const UnitView* seen = hit ? hit->GetTransform().GetComponent<UnitView>() : nullptr;
-        if (seen && seen->Id() == targetId) {
+        if (IsInPlainSight(unitId, unit, targetId, eye, offset, viewDistance)) {
             best = targetId;
             bestDistanceSqr = distanceSqr;
             bestAngle = angle;
         }
     }
     return best;
+}
+
+bool UnitFieldOfViewService::IsInPlainSight(UnitId unitId, const IUnitPresenter& unit,
+                                            UnitId targetId, Vec3 eye, Vec3 offset,
+                                            float distance) const {
+    const std::pair step{Engine::Time::FrameCount(), Engine::Use<Engine::Clock>().game};
+    if (step != _lookedAt) {
+        _lookedAt = step;
+        _looks.clear();
+    }
+    for (const Look& look : _looks) {
+        if (look.unitId == unitId && look.targetId == targetId && look.eye == eye &&
+            look.offset == offset) {
+            return look.isSeen;
+        }
+    }
+    const auto hit = Engine::Physics::Raycast({eye, offset}, distance, unit.GetFOVCastLayer());
+    const UnitView* seen = hit ? hit->GetTransform().GetComponent<UnitView>() : nullptr;
+    const bool isSeen = seen && seen->Id() == targetId;
+    _looks.push_back({unitId, targetId, eye, offset, isSeen});
+    return isSeen;
 }
 
 SensorResult UnitFieldOfViewService::SensorCast(UnitId unitId, Vec3 direction,
