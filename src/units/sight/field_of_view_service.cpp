@@ -54,8 +54,13 @@ SensorResult FieldOfViewService::Cast(const SensorRequest& request) const {
 }
 
 bool FieldOfViewService::IsCornered(const SensorRequest& request) const {
+    // The answer does not hang on the order of the rays, and a free one most often lies ahead, so
+    // they are cast from the middle of the fan outwards.
+    std::vector<Vec3> fan = GetFan(request);
+    std::ranges::stable_sort(fan, {},
+                             [&](Vec3 ray) { return -Engine::Dot(ray, request.Direction); });
     float farthestDistance = 0.0f;
-    for (const Vec3 ray : GetFan(request)) {
+    for (const Vec3 ray : fan) {
         const auto hit =
             Engine::Physics::Raycast({request.From, ray}, request.Distance, request.CastLayer,
                                      Engine::TriggerInteraction::Ignore);
