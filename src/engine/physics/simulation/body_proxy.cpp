@@ -8,6 +8,7 @@
 #include "engine/core/fixed_step.h"
 #include "engine/physics/ragdoll_bone.h"
 #include "engine/physics/simulation/bullet_math.h"
+#include "engine/physics/simulation/limb_joint.h"
 #include "engine/physics/simulation/physics_world.h"
 
 namespace Engine {
@@ -195,6 +196,12 @@ void BodyProxy::BeginStep() {
     }
 }
 
+void BodyProxy::SetSubstepLength(float seconds) {
+    if (_joint) {
+        _joint->SetStepLength(seconds);
+    }
+}
+
 void BodyProxy::EndStep() {
     if (std::exchange(_requestedMove, {}) != Vec3::Zero) {
         _body->setLinearVelocity(ToBullet(_velocityBeforeMove));
@@ -283,9 +290,9 @@ void BodyProxy::Join() {
     }
     const BodyProxy& parent = *bone->ParentBody()->_proxy;
     const Pose socket{(parent._shown.Inverse() * _shown).position, bone->RestRotation()};
-    auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(
-        *parent._body, *_body, FrameOf(parent._massFrame.Inverse() * socket),
-        FrameOf(_massFrame.Inverse()));
+    auto joint = std::make_unique<LimbJoint>(*parent._body, *_body,
+                                             FrameOf(parent._massFrame.Inverse() * socket),
+                                             FrameOf(_massFrame.Inverse()));
     // Bullet measures a joint's angles the other way round.
     joint->setAngularLowerLimit(ToBullet(bone->MaxAngles() * -DegreesToRadians));
     joint->setAngularUpperLimit(ToBullet(bone->MinAngles() * -DegreesToRadians));

@@ -8,12 +8,12 @@
 #include "engine/physics/simulation/proxy.h"
 
 class btCompoundShape;
-class btGeneric6DofSpring2Constraint;
 class btRigidBody;
 class btVector3;
 
 namespace Engine {
 
+class LimbJoint;
 class PhysicsWorld;
 
 /// A free rigid body in Bullet's world. Bullet places a body by its centre of mass; the poses here
@@ -64,6 +64,8 @@ public:
     void Wake();
     void DropJointWith(const BodyProxy& body);
     void BeginStep();
+    /// How long each of the coming step's substeps is, in seconds.
+    void SetSubstepLength(float seconds);
     void EndStep();
     /// Writes the transform, `blend` of the way from the previous step to the last; not once it has
     /// been shown where it fell asleep.
@@ -89,7 +91,7 @@ private:
     std::vector<Convex> _parts;  ///< Posed relative to the centre of mass.
     std::unique_ptr<btCompoundShape> _compound;
     std::unique_ptr<btRigidBody> _body;
-    std::unique_ptr<btGeneric6DofSpring2Constraint> _joint;
+    std::unique_ptr<LimbJoint> _joint;
     const BodyProxy* _jointParent = nullptr;
     bool _isStale = true;
     bool _isBone = false;

@@ -356,8 +356,12 @@ void PhysicsWorld::Simulate() {
     _bullet->world.getSolverInfo().m_numIterations = !isJointAwake ? LooseSolverIterations
                                                      : isSettling  ? SettlingSolverIterations
                                                                    : SolverIterations;
+    const float substep = FixedStep::Get().Length() / float(substeps);
+    for (BodyProxy* body : _bodies) {
+        body->SetSubstepLength(substep);
+    }
     for (int i = 0; i < substeps; ++i) {
-        _bullet->world.stepSimulation(FixedStep::Get().Length() / substeps, 0);
+        _bullet->world.stepSimulation(substep, 0);
     }
     for (BodyProxy* body : _bodies) {
         body->EndStep();
