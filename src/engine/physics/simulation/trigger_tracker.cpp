@@ -79,14 +79,18 @@ void TriggerTracker::Changed(Vec3 min, Vec3 max) {
 }
 
 void TriggerTracker::Forget(const Collider& collider) {
+    _isSettled = false;
     std::erase_if(_pairs, [&](const Pair& pair) {
         return pair.trigger == &collider || pair.visitor == &collider;
     });
 }
 
 void TriggerTracker::Update(PhysicsWorld& world) {
+    std::vector<Pair> found = FindPairs(world);
+    if (_isSettled && found == _found) {
+        return;  // As a rule nothing has come or gone.
+    }
     // Listeners may switch any collider off, so each pair is checked again when its turn comes.
-    const std::vector<Pair> found = FindPairs(world);
     for (const Pair& pair : std::vector(_pairs)) {
         if (!Contains(found, pair) && std::erase(_pairs, pair) > 0 && pair.IsLive()) {
             TellBoth(*pair.trigger, *pair.visitor, &ITriggerListener::OnTriggerExit);
@@ -98,12 +102,17 @@ void TriggerTracker::Update(PhysicsWorld& world) {
             TellBoth(*pair.trigger, *pair.visitor, &ITriggerListener::OnTriggerEnter);
         }
     }
+    _isSettled = found.size() == _pairs.size() &&
+                 std::all_of(found.begin(), found.end(),
+                             [&](const Pair& pair) { return Contains(_pairs, pair); });
+    _found = std::move(found);
 }
 
 std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs(PhysicsWorld& world) {
     world.RefreshColliders();
     DropChangedVisits();
     std::vector<Pair> pairs;
+    pairs.reserve(_found.size());
     for (ColliderProxy* visitor : _visitors) {
         Visit& visit = _visits[visitor];
         if (visit.refreshes != visitor->Refreshes() || !(visit.layer == visitor->Layer())) {

@@ -51,6 +51,10 @@ private:
     std::vector<std::pair<Vec3, Vec3>> _changes;  ///< Since the last search.
     std::vector<LayerId> _triggerLayers;          ///< Those of `_triggers` at the last search.
     std::vector<Pair> _pairs;                     ///< Those whose enter has been sent.
+    std::vector<Pair> _found;                     ///< Those of the last search, in its order.
+    /// Whether `_pairs` held just the pairs of `_found` after the last update, so that the same
+    /// pairs found again send nothing: no pair waits for its enter, and none has been forgotten.
+    bool _isSettled = false;
 };
 
 }  // namespace Engine
