@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+CharacterController::CharacterController() : _nearby(std::make_unique<NearbyColliders>()) {}
+
+CharacterController::~CharacterController() = default;
+
 void CharacterController::Describe(Fields& fields) {
     CapsuleCollider::Describe(fields);
     fields("stepOffset", _stepOffset);
@@ -61,7 +65,7 @@ bool CharacterController::Advance(Vec3 motion) {
         _moveStart = transform.Position();
         _moveTime = now;
     }
-    CapsuleMover mover(*this, _stepOffset);
+    CapsuleMover mover(*this, _stepOffset, *_nearby);
     if (const Vec3 moved = mover.Move(motion); moved != Vec3::Zero) {
         transform.SetPosition(transform.Position() + moved);
     }

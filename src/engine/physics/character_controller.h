@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/physics/collider.h"
 
 namespace Engine {
+
+class NearbyColliders;
 
 /// An upright capsule that goes where `Move` sends it and slides along whatever its layer collides
 /// with. Scenery that turns solid round it pushes it out; other characters only stand in its way.
@@ -12,6 +16,9 @@ namespace Engine {
 /// hold the model and whatever a camera follows, glides from each step's position to the next.
 class CharacterController final : public CapsuleCollider, public IColliderCarrier {
 public:
+    CharacterController();
+    ~CharacterController() override;
+
     void Describe(Fields& fields) override;
 
     /// Moves by `motion`, in metres, as far as it can. Does nothing while disabled.
@@ -38,6 +45,7 @@ private:
     Vec3 _moveStart;  ///< Where the moves made at `_moveTime` began and ended.
     Vec3 _moveEnd;
     double _moveTime = -1.0;
+    std::unique_ptr<NearbyColliders> _nearby;
 };
 
 }  // namespace Engine

@@ -26,9 +26,11 @@ constexpr float EscapeRingSpacing = 0.1f;
 
 }  // namespace
 
-CapsuleMover::CapsuleMover(const CapsuleCollider& character, float stepOffset)
+CapsuleMover::CapsuleMover(const CapsuleCollider& character, float stepOffset,
+                           NearbyColliders& nearby)
     : _character(character),
       _stepOffset(stepOffset),
+      _nearby(nearby),
       _layers(Physics::CollisionMask(character.GetObject().Layer())),
       _capsule(character.WorldShape()) {
     SetCenter(Center());  // Upright, however its object is turned.
@@ -71,10 +73,8 @@ bool CapsuleMover::FindObstacles(float reach) {
     const Vec3 extents = _capsule.GetSolid().HalfSize() + Vec3::One * reach;
     bool isFree = true;
     _obstacles.clear();
-    for (const ColliderProxy* proxy : PhysicsWorld::Get().Near(Center(), extents, {_layers})) {
-        if (IsOwn(proxy->GetCollider())) {
-            continue;
-        }
+    for (const ColliderProxy* proxy :
+         _nearby.Find(Center(), extents, _layers, _character.GetTransform())) {
         const bool isScenery = !proxy->Carrier();
         const Contact contact = _capsule.ContactWith(proxy->GetConvex());
         if (contact.depth > -reach) {

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/simulation/convex.h"
+#include "engine/physics/simulation/nearby_colliders.h"
 
 namespace Engine {
 
@@ -11,7 +12,8 @@ namespace Engine {
 /// anything, and after each is pushed back out: up from the ground, sideways from the rest.
 class CapsuleMover {
 public:
-    CapsuleMover(const CapsuleCollider& character, float stepOffset);
+    /// `nearby` keeps what the character found round it from one move to the next.
+    CapsuleMover(const CapsuleCollider& character, float stepOffset, NearbyColliders& nearby);
 
     /// Gives how far the capsule really gets.
     Vec3 Move(Vec3 motion);
@@ -37,6 +39,7 @@ private:
 
     const CapsuleCollider& _character;
     float _stepOffset;
+    NearbyColliders& _nearby;
     LayerMask _layers;
     Convex _capsule;
     std::vector<Obstacle> _obstacles;
