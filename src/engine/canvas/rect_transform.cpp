@@ -128,8 +128,9 @@ void RectTransform::Stretch() {
 }
 
 Rect RectTransform::ScreenRect() const {
-    const auto toScreen = [this](float x, float y) {
-        return GetTransform().TransformPoint({x, y, 0.0f});
+    const Mat4& toWorld = GetTransform().LocalToWorld();
+    const auto toScreen = [&toWorld](float x, float y) {
+        return toWorld.TransformPoint({x, y, 0.0f});
     };
     const Vec3 a = toScreen(_rect.min.x, _rect.min.y);
     const Vec3 b = toScreen(_rect.max.x, _rect.min.y);
