@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/canvas/text/world_text.h"
@@ -10,6 +11,7 @@
 #include "units/footprints/footprint.h"
 #include "units/footprints/unit_footprint_service.h"
 #include "units/movement/unit_navigation_service.h"
+#include "units/presenters/unit_contracts.h"
 #include "units/skins/skin_view.h"
 #include "units/status/unit_key_service.h"
 #include "units/units_test.h"
@@ -53,6 +55,36 @@ TEST_F(UnitLifeTest, RolesShareIdsThatAreNeverReused) {
     EXPECT_FALSE(Get<IUnitNavigationService>().IsArrived(victim));
     EXPECT_EQ(ErrorOf([&] { Get<IUnitNavigationService>().GetPosition(victim); }),
               "Unit [0] is not found!");
+}
+
+TEST_F(UnitLifeTest, EachIsFoundByItsIdWhicheverLeavesFirst) {
+    auto& units = Get<UnitIdService>();
+    auto& victims = Get<IVictimService>();
+    std::vector<UnitId> live;
+    for (int i = 0; i < 5; ++i) {
+        live.push_back(i == 2 ? AddHunter() : AddVictim());
+    }
+    const auto expectLive = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (std::uint32_t value = 0; value < 8; ++value) {
+            const bool isLive = std::find(live.begin(), live.end(), UnitId{value}) != live.end();
+            const IUnitPresenter* found = units.TryGet({value});
+            EXPECT_EQ(found != nullptr, isLive) << value;
+            if (found) {
+                EXPECT_EQ(found->Id(), UnitId{value});
+            }
+        }
+        EXPECT_EQ(units.TryGet(UnitId::None), nullptr);
+    };
+    expectLive("all added");
+    for (const UnitId leaving : {UnitId{0}, UnitId{3}, UnitId{4}, UnitId{1}}) {
+        victims.Remove(leaving);
+        std::erase(live, leaving);
+        expectLive(("left: " + leaving.ToString()).c_str());
+    }
+    live.push_back(AddVictim());
+    expectLive("one more");
+    EXPECT_EQ(units.Remove(UnitId{0}), nullptr);
 }
 
 TEST_F(UnitLifeTest, APooledViewKeepsNothingOfItsLastUnit) {

@@ -6,24 +6,41 @@ namespace Game {
 
 void UnitIdService::Add(std::shared_ptr<IUnitPresenter> unit) {
     const UnitId id = unit->Id();
-    if (_units.try_emplace(id, std::move(unit)).second) {
-        OnAdded(id);
+    if (_units.empty()) {
+        _firstId = id.value;
+    } else if (id.value < _firstId) {
+        _units.insert(_units.begin(), _firstId - id.value, nullptr);
+        _firstId = id.value;
     }
-}
-
-IUnitPresenter* UnitIdService::TryGet(UnitId id) const {
-    const auto found = _units.find(id);
-    return found != _units.end() ? found->second.get() : nullptr;
+    const std::size_t index = id.value - _firstId;
+    if (index >= _units.size()) {
+        _units.resize(index + 1);
+    } else if (_units[index]) {
+        return;
+    }
+    _units[index] = std::move(unit);
+    OnAdded(id);
 }
 
 std::shared_ptr<IUnitPresenter> UnitIdService::Remove(UnitId id) {
-    const auto found = _units.find(id);
-    if (found == _units.end()) {
+    if (!TryGet(id)) {
         return nullptr;
     }
-    std::shared_ptr<IUnitPresenter> unit = found->second;
+    std::shared_ptr<IUnitPresenter> unit = _units[id.value - _firstId];
     OnRemoved(id);
-    _units.erase(id);
+    // The handlers may have added or removed units, this one too.
+    if (TryGet(id) == unit.get()) {
+        _units[id.value - _firstId] = nullptr;
+    }
+    while (!_units.empty() && !_units.back()) {
+        _units.pop_back();
+    }
+    std::size_t gone = 0;
+    while (gone < _units.size() && !_units[gone]) {
+        ++gone;
+    }
+    _units.erase(_units.begin(), _units.begin() + std::ptrdiff_t(gone));
+    _firstId += std::uint32_t(gone);
     return unit;
 }
 
