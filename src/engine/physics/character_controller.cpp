@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-CharacterController::CharacterController() : _nearby(std::make_unique<NearbyColliders>()) {}
+CharacterController::CharacterController() : _memory(std::make_unique<MoveMemory>()) {}
 
 CharacterController::~CharacterController() = default;
 
@@ -65,7 +65,7 @@ bool CharacterController::Advance(Vec3 motion) {
         _moveStart = transform.Position();
         _moveTime = now;
     }
-    CapsuleMover mover(*this, _stepOffset, *_nearby);
+    CapsuleMover mover(*this, _stepOffset, *_memory);
     if (const Vec3 moved = mover.Move(motion); moved != Vec3::Zero) {
         transform.SetPosition(transform.Position() + moved);
     }

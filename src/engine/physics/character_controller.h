@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-class NearbyColliders;
+struct MoveMemory;
 
 /// An upright capsule that goes where `Move` sends it and slides along whatever its layer collides
 /// with. Scenery that turns solid round it pushes it out; other characters only stand in its way.
@@ -45,7 +45,7 @@ private:
     Vec3 _moveStart;  ///< Where the moves made at `_moveTime` began and ended.
     Vec3 _moveEnd;
     double _moveTime = -1.0;
-    std::unique_ptr<NearbyColliders> _nearby;
+    std::unique_ptr<MoveMemory> _memory;
 };
 
 }  // namespace Engine

@@ -24,16 +24,26 @@ constexpr int EscapeDirections = 16;
 constexpr int EscapeRings = 25;
 constexpr float EscapeRingSpacing = 0.1f;
 
+/// The character's shape where it stands, made anew only when its size has changed.
+Convex& Refit(std::optional<Convex>& capsule, const Solid& shape) {
+    if (capsule && capsule->GetSolid().halfCore == shape.halfCore &&
+        capsule->GetSolid().radius == shape.radius) {
+        capsule->SetPose(shape.center, shape.rotation);
+    } else {
+        capsule.emplace(shape);
+    }
+    return *capsule;
+}
+
 }  // namespace
 
-CapsuleMover::CapsuleMover(const CapsuleCollider& character, float stepOffset,
-                           NearbyColliders& nearby)
+CapsuleMover::CapsuleMover(const CapsuleCollider& character, float stepOffset, MoveMemory& memory)
     : _character(character),
       _stepOffset(stepOffset),
-      _nearby(nearby),
+      _nearby(memory.nearby),
       _layers(Physics::CollisionMask(character.GetObject().Layer())),
-      _capsule(character.WorldShape()) {
-    SetCenter(Center());  // Upright, however its object is turned.
+      _capsule(Refit(memory.capsule, character.WorldShape())) {
+    SetCenter(_capsule.GetSolid().center);  // Upright, however its object is turned.
 }
 
 Vec3 CapsuleMover::Move(Vec3 motion) {

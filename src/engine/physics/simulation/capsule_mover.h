@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -8,12 +9,17 @@
 
 namespace Engine {
 
+/// What a character's moves keep from one to the next.
+struct MoveMemory {
+    NearbyColliders nearby;
+    std::optional<Convex> capsule;  ///< Posed afresh by each move.
+};
+
 /// Works out one move of a character. The capsule advances in steps too short to pass through
 /// anything, and after each is pushed back out: up from the ground, sideways from the rest.
 class CapsuleMover {
 public:
-    /// `nearby` keeps what the character found round it from one move to the next.
-    CapsuleMover(const CapsuleCollider& character, float stepOffset, NearbyColliders& nearby);
+    CapsuleMover(const CapsuleCollider& character, float stepOffset, MoveMemory& memory);
 
     /// Gives how far the capsule really gets.
     Vec3 Move(Vec3 motion);
@@ -41,7 +47,7 @@ private:
     float _stepOffset;
     NearbyColliders& _nearby;
     LayerMask _layers;
-    Convex _capsule;
+    Convex& _capsule;
     std::vector<Obstacle> _obstacles;
     bool _isGrounded = false;
 };
