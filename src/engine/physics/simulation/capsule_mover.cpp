@@ -42,7 +42,8 @@ CapsuleMover::CapsuleMover(const CapsuleCollider& character, float stepOffset, M
       _stepOffset(stepOffset),
       _nearby(memory.nearby),
       _layers(Physics::CollisionMask(character.GetObject().Layer())),
-      _capsule(Refit(memory.capsule, character.WorldShape())) {
+      _capsule(Refit(memory.capsule, character.WorldShape())),
+      _obstacles(memory.obstacles) {
     SetCenter(_capsule.GetSolid().center);  // Upright, however its object is turned.
 }
 

@@ -9,11 +9,7 @@
 
 namespace Engine {
 
-/// What a character's moves keep from one to the next.
-struct MoveMemory {
-    NearbyColliders nearby;
-    std::optional<Convex> capsule;  ///< Posed afresh by each move.
-};
+struct MoveMemory;
 
 /// Works out one move of a character. The capsule advances in steps too short to pass through
 /// anything, and after each is pushed back out: up from the ground, sideways from the rest.
@@ -25,13 +21,13 @@ public:
     Vec3 Move(Vec3 motion);
     bool IsGrounded() const { return _isGrounded; }
 
-private:
     struct Obstacle {
         const Convex* shape;
         bool isScenery;
         float toleratedDepth;  ///< What has walked into the capsule does not push it away.
     };
 
+private:
     Vec3 Center() const { return _capsule.GetSolid().center; }
     void SetCenter(Vec3 center) { _capsule.SetPose(center, Quat::Identity); }
     bool IsOwn(const Collider& collider) const;
@@ -48,8 +44,15 @@ private:
     NearbyColliders& _nearby;
     LayerMask _layers;
     Convex& _capsule;
-    std::vector<Obstacle> _obstacles;
+    std::vector<Obstacle>& _obstacles;
     bool _isGrounded = false;
+};
+
+/// What a character's moves keep from one to the next.
+struct MoveMemory {
+    NearbyColliders nearby;
+    std::optional<Convex> capsule;                  ///< Posed afresh by each move.
+    std::vector<CapsuleMover::Obstacle> obstacles;  ///< Listed afresh by each move.
 };
 
 }  // namespace Engine
