@@ -26,7 +26,7 @@ ColliderProxy::ColliderProxy(Collider& collider)
 }
 
 ColliderProxy::~ColliderProxy() {
-    _allRemovals.fetch_add(1, std::memory_order_relaxed);
+    _world.NoteColliderGone();
     _collider.GetTransform().RemoveWatcher(*this);
     if (Vec3 min, max; _isListedTrigger && GetBounds(min, max)) {
         _world.Triggers().Changed(min, max);
@@ -65,7 +65,7 @@ bool ColliderProxy::GetBounds(Vec3& min, Vec3& max) const {
 void ColliderProxy::Refresh() {
     _isStale = false;
     ++_refreshes;
-    _allRefreshes.fetch_add(1, std::memory_order_relaxed);
+    _world.NoteColliderRefreshed();
     if (!_carrier || _parent != _collider.GetTransform().Parent()) {
         FindCarrier();
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 
 #include "engine/physics/collider.h"
@@ -36,11 +35,6 @@ public:
     void Refresh();
     /// Counts the calls of `Refresh`: while it stands still, the proxy is as it was.
     std::uint32_t Refreshes() const { return _refreshes; }
-    /// Count the calls of `Refresh`, and the proxies removed: while both stand still, every
-    /// collider is as it was. They are shared by every world, which at worst has a look made
-    /// afresh.
-    static std::uint64_t AllRefreshes() { return _allRefreshes.load(std::memory_order_relaxed); }
-    static std::uint64_t AllRemovals() { return _allRemovals.load(std::memory_order_relaxed); }
     /// Its box along the axes in Bullet's broad phase, margin included; false if it is not in it.
     bool GetBounds(Vec3& min, Vec3& max) const;
     /// Where the searches' index keeps it.
@@ -63,9 +57,6 @@ private:
     bool _isListedTrigger = false;  ///< As the trigger tracker knows it.
     std::uint32_t _refreshes = 0;
     ColliderIndex::Slot _indexSlot;
-
-    static inline std::atomic<std::uint64_t> _allRefreshes = 0;
-    static inline std::atomic<std::uint64_t> _allRemovals = 0;
 };
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ const std::vector<ColliderProxy*>& NearbyColliders::Find(Vec3 center, Vec3 exten
 }
 
 bool NearbyColliders::Holds(Vec3 min, Vec3 max, const Transform& own) const {
-    if (ColliderProxy::AllRemovals() != _removals || min.x < _min.x || min.y < _min.y ||
+    if (_world->CollidersGone() != _removals || min.x < _min.x || min.y < _min.y ||
         min.z < _min.z || max.x > _max.x || max.y > _max.y || max.z > _max.z) {
         return false;
     }
@@ -50,7 +50,7 @@ bool NearbyColliders::Holds(Vec3 min, Vec3 max, const Transform& own) const {
         }
         ownRefreshes += entry.proxy->Refreshes() - entry.refreshes;
     }
-    return ColliderProxy::AllRefreshes() == _refreshes + ownRefreshes;
+    return _world->ColliderRefreshes() == _refreshes + ownRefreshes;
 }
 
 void NearbyColliders::Look(Vec3 center, Vec3 extents, const Transform& own) {
@@ -70,8 +70,8 @@ void NearbyColliders::Look(Vec3 center, Vec3 extents, const Transform& own) {
             proxy->GetBounds(entry.min, entry.max);
         }
     }
-    _refreshes = ColliderProxy::AllRefreshes();
-    _removals = ColliderProxy::AllRemovals();
+    _refreshes = _world->ColliderRefreshes();
+    _removals = _world->CollidersGone();
 }
 
 }  // namespace Engine

@@ -43,6 +43,12 @@ public:
     TriggerTracker& Triggers() { return _triggers; }
 
     std::uint64_t NextSerial() { return ++_lastSerial; }
+    /// Count the refreshes of colliders, and the colliders gone: while both stand still, every
+    /// collider is as it was.
+    void NoteColliderRefreshed() { ++_colliderRefreshes; }
+    void NoteColliderGone() { ++_collidersGone; }
+    std::uint64_t ColliderRefreshes() const { return _colliderRefreshes; }
+    std::uint64_t CollidersGone() const { return _collidersGone; }
     /// A collider's object goes into Bullet's world, where it is paired with the bodies near it,
     /// only if it stops them. The rest (triggers, and the colliders of free bodies, which bring
     /// their own copies) stand in a tree of their own that only searches look in.
@@ -95,6 +101,8 @@ private:
     ColliderIndex _obstacles;
     ColliderIndex _others;
     std::uint64_t _lastSerial = 0;
+    std::uint64_t _colliderRefreshes = 0;
+    std::uint64_t _collidersGone = 0;
     std::vector<ColliderProxy*> _staleColliders;
     std::vector<BodyProxy*> _bodies;  ///< Parents before their children.
     double _stepTime = 0.0;
