@@ -71,6 +71,10 @@ private:
 
     /// Makes the node over `count` leaves from `first`, and those below it.
     void Build(std::uint32_t first, std::uint32_t count, int depth);
+    /// Calls `take(entry)` for each entry in the list, and for each in the tree under nodes whose
+    /// box `meets(min, max)`.
+    template <class Meets, class Take>
+    void Walk(Meets meets, Take take) const;
 
     std::vector<Node> _nodes;
     std::vector<Entry> _leaves;
@@ -88,53 +92,8 @@ inline void ColliderIndex::Sweep::Span(Lanes min, Lanes max, float& entry, float
     exit = std::min(std::min(distance, far.x), std::min(far.y, far.z));
 }
 
-template <class Visit>
-void ColliderIndex::Find(const Sweep& sweep, Visit visit) const {
-    float entry;
-    float exit;
-    if (!_nodes.empty()) {
-        std::uint32_t stack[64];
-        int depth = 0;
-        std::uint32_t index = 0;
-        while (true) {
-            const Node& node = _nodes[index];
-            sweep.Span(node.min, node.max, entry, exit);
-            if (entry <= exit) {
-                if (node.count == 0) {
-                    stack[depth++] = node.first;
-                    ++index;
-                    continue;
-                }
-                for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
-                    const Entry& leaf = _leaves[i];
-                    if (leaf.proxy) {
-                        sweep.Span(leaf.min, leaf.max, entry, exit);
-                        if (entry <= exit) {
-                            visit(*leaf.proxy, entry, exit);
-                        }
-                    }
-                }
-            }
-            if (depth == 0) {
-                break;
-            }
-            index = stack[--depth];
-        }
-    }
-    for (const Entry& loose : _loose) {
-        sweep.Span(loose.min, loose.max, entry, exit);
-        if (entry <= exit) {
-            visit(*loose.proxy, entry, exit);
-        }
-    }
-}
-
-template <class Visit>
-void ColliderIndex::Find(Vec3 min, Vec3 max, Visit visit) const {
-    const auto meets = [&](Lanes low, Lanes high) {
-        return low.x <= max.x && high.x >= min.x && low.y <= max.y && high.y >= min.y &&
-               low.z <= max.z && high.z >= min.z;
-    };
+template <class Meets, class Take>
+void ColliderIndex::Walk(Meets meets, Take take) const {
     if (!_nodes.empty()) {
         std::uint32_t stack[64];
         int depth = 0;
@@ -148,9 +107,8 @@ void ColliderIndex::Find(Vec3 min, Vec3 max, Visit visit) const {
                     continue;
                 }
                 for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
-                    const Entry& leaf = _leaves[i];
-                    if (leaf.proxy && meets(leaf.min, leaf.max)) {
-                        visit(*leaf.proxy);
+                    if (_leaves[i].proxy) {
+                        take(_leaves[i]);
                     }
                 }
             }
@@ -161,10 +119,40 @@ void ColliderIndex::Find(Vec3 min, Vec3 max, Visit visit) const {
         }
     }
     for (const Entry& loose : _loose) {
-        if (meets(loose.min, loose.max)) {
-            visit(*loose.proxy);
-        }
+        take(loose);
     }
+}
+
+template <class Visit>
+void ColliderIndex::Find(const Sweep& sweep, Visit visit) const {
+    Walk(
+        [&](Lanes min, Lanes max) {
+            float entry;
+            float exit;
+            sweep.Span(min, max, entry, exit);
+            return entry <= exit;
+        },
+        [&](const Entry& candidate) {
+            float entry;
+            float exit;
+            sweep.Span(candidate.min, candidate.max, entry, exit);
+            if (entry <= exit) {
+                visit(*candidate.proxy, entry, exit);
+            }
+        });
+}
+
+template <class Visit>
+void ColliderIndex::Find(Vec3 min, Vec3 max, Visit visit) const {
+    const auto meets = [&](Lanes low, Lanes high) {
+        return low.x <= max.x && high.x >= min.x && low.y <= max.y && high.y >= min.y &&
+               low.z <= max.z && high.z >= min.z;
+    };
+    Walk(meets, [&](const Entry& candidate) {
+        if (meets(candidate.min, candidate.max)) {
+            visit(*candidate.proxy);
+        }
+    });
 }
 
 }  // namespace Engine
